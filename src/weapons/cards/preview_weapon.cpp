@@ -1,0 +1,15 @@
+#include "weapons/cards/preview_weapon.h"
+
+namespace overcoat {
+
+PreviewWeaponContainer::PreviewWeaponContainer(Previews previews)
+    : _previews(std::move(previews)), _currentWeapon(_previews.at(WeaponType::Pistol)) {}
+
+PreviewWeapon& PreviewWeaponContainer::EnableWeapon(WeaponType type) {
+    _currentWeapon->Object().SetActive(false);
+    _currentWeapon = _previews.at(_previews.contains(type) ? type : WeaponType::Pistol);
+    _currentWeapon->Object().SetActive(true);
+    return *_currentWeapon;
+}
+
+}  // namespace overcoat
