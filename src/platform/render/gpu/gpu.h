@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+#include "platform/math/geometry.h"
+#include "platform/render/gpu/program.h"
+#include "platform/render/texture/bitmap.h"
+
+namespace overcoat {
+
+/// One submesh with one material.
+struct DrawCall {
+    const Mesh* mesh = nullptr;
+    std::size_t subMesh = 0;
+    const Material* material = nullptr;
+    Mat4 model;
+    const PropertyBlock* overrides = nullptr;  ///< Holds over the material.
+    /// Draws with this material's shader and state instead; its properties fill in what `material`
+    /// lacks.
+    const Material* pass = nullptr;
+};
+
+/// Counts since `Gpu::TakeStats` was last called.
+struct DrawStats {
+    int draws = 0;
+    int triangles = 0;
+    int programsCompiled = 0;
+};
+
+/// Issues draws to the current GL context. Every draw sets all the state that it needs, and the
+/// driver drops what is unchanged, so other platform code may make GL calls of its own in between.
+class Gpu {
+public:
+    Gpu();
+
+    /// Expires with the context.
+    std::weak_ptr<const void> Lifetime() const { return _lifetime; }
+    const Texture& WhiteTexture() const { return *_white; }
+
+    /// Uniforms for every shader, where neither a renderer nor its material sets them.
+    PropertyBlock& Globals() { return _globals; }
+    void SetViewProjection(const Mat4& matrix) { _matrices.viewProjection = matrix; }
+    void SetShadowMatrix(const Mat4& matrix) { _matrices.shadow = matrix; }
+
+    /// Null is the window. Ends any scissor.
+    void SetTarget(const RenderTexture* target);
+    /// In pixels from the target's bottom left, rounded outwards.
+    void SetScissor(const std::optional<Rect>& pixels);
+    /// Clears depth, and colour when given one.
+    void Clear(std::optional<Color> color);
+
+    void Draw(const DrawCall& call);
+    /// Sets the call's program, uniforms and state, for a caller that draws from vertex arrays of
+    /// its own.
+    void Prepare(const DrawCall& call);
+
+    DrawStats TakeStats();
+    static Bitmap ReadPixels(unsigned framebuffer, int width, int height);
+
+private:
+    const Program& ProgramFor(const Material& material);
+
+    std::shared_ptr<const void> _lifetime;
+    TexturePtr _white;
+    PropertyBlock _globals;
+    DrawMatrices _matrices;
+    std::unordered_map<std::uint64_t, Program> _programs;
+    DrawStats _stats;
+};
+
+}  // namespace overcoat

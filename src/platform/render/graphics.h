@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/core/event.h"
+#include "platform/render/gpu/display.h"
+#include "platform/render/resources.h"
+#include "platform/render/texture/bitmap.h"
+
+namespace overcoat {
+
+class Gpu;
+struct View;
+
+/// The run's drawing. Until `Open` there is no display: cameras, meshes, materials and particles
+/// all work, and nothing touches OpenGL.
+class Graphics {
+public:
+    /// Opens the window or its offscreen stand-in; every frame is drawn from then on. Throws when
+    /// it cannot.
+    static void Open(const DisplaySettings& settings);
+    static bool IsOpen() { return Device() != nullptr; }
+    /// For platform code that draws; null without a display.
+    static Gpu* Device();
+
+    /// Draws the scene as it stands and returns the opaque picture. Throws without a display.
+    static Bitmap ReadFrame();
+
+    /// Compiles a material's shader ahead of its first draw, for a texture like `target` or else
+    /// for cameras. What renderers hold when they are added, active or not, is warmed without being
+    /// asked.
+    static void WarmUp(const Material& material, const RenderTexture* target = nullptr);
+
+    /// Once for each camera, after its transparent renderers, with its target, depth and view in
+    /// place.
+    static Event<Gpu&, const View&>& AfterTransparent();
+    /// Once a frame after all cameras, with the window as the target.
+    static Event<Gpu&>& Overlay();
+};
+
+}  // namespace overcoat

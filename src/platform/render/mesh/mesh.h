@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/render/gpu/mesh_buffers.h"
+#include "platform/render/mesh/mesh_data.h"
+#include "platform/render/resources.h"
+
+namespace overcoat {
+
+/// Geometry that renderers share. It may be rebuilt every frame.
+class Mesh {
+public:
+    Mesh() = default;
+    explicit Mesh(MeshData data);
+    static MeshPtr Create(MeshData data = {});
+
+    const MeshData& Data() const { return _data; }
+    const Bounds& LocalBounds() const { return _bounds; }
+    /// Grows with every change of the geometry.
+    std::uint64_t Version() const { return _version; }
+
+    /// Replaces the geometry and drops blend shapes and coarser versions. Throws on an index
+    /// without a vertex.
+    void Set(MeshData data);
+    /// The same from bare positions and one list of triangles, with smooth normals.
+    void Set(std::span<const Vec3> positions, std::span<const std::uint32_t> triangles);
+    void Clear();
+
+    /// Adds the next blend shape: the same vertices as they are at weight 100.
+    void AddBlendShape(const MeshData& target);
+    std::size_t BlendShapeCount() const { return _blendShapes.size(); }
+    /// The geometry with the blend shapes applied; weights are 0..100.
+    MeshData Blended(std::span<const float> weights) const;
+
+    /// Adds a stand-in that strays at most `error` local units from the true shape. Add the finest
+    /// first.
+    void AddCoarser(float error, MeshPtr mesh);
+    /// The coarsest version within that error: this mesh when there is none.
+    const Mesh& WithinError(float error) const;
+
+    /// The copy on the GPU, brought up to date.
+    const MeshBuffers& Buffers(const Gpu& gpu) const;
+
+private:
+    struct Coarser {
+        float error;
+        MeshPtr mesh;
+    };
+
+    MeshData _data;
+    Bounds _bounds;
+    std::vector<std::vector<Vertex>> _blendShapes;
+    std::vector<Coarser> _coarser;
+    std::uint64_t _version = 0;
+    mutable MeshBuffers _buffers;
+    mutable std::uint64_t _uploadedVersion = 0;
+};
+
+}  // namespace overcoat

@@ -1,0 +1,106 @@
+#include "platform/render/texture/bitmap.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+namespace overcoat {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+std::size_t RowBytes(const Bitmap& bitmap) {
+    return static_cast<std::size_t>(bitmap.width) * Bitmap::kChannels;
+}
+
+Bitmap FromSurface(SDL_Surface* decoded, const std::filesystem::path& file) {
+    const Surface source(decoded, SDL_FreeSurface);
+    const Surface rgba(
+        source ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+        SDL_FreeSurface);
+    if (!rgba || rgba->w <= 0 || rgba->h <= 0) {
+        throw std::runtime_error(
+            fmt::format("{}: not a readable picture ({})", file.string(), SDL_GetError()));
+    }
+    Bitmap bitmap(rgba->w, rgba->h);
+    const auto* rows = static_cast<const std::uint8_t*>(rgba->pixels);
+    for (int y = 0; y < bitmap.height; ++y) {
+        std::copy_n(rows + static_cast<std::ptrdiff_t>(y) * rgba->pitch, RowBytes(bitmap),
+                    bitmap.At(0, y));
+    }
+    return bitmap;
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int bitmapWidth, int bitmapHeight) : width(bitmapWidth), height(bitmapHeight) {
+    if (width < 0 || height < 0) {
+        throw std::invalid_argument("A picture cannot have a negative size");
+    }
+    pixels.resize(RowBytes(*this) * static_cast<std::size_t>(height));
+}
+
+Bitmap Bitmap::Load(const std::filesystem::path& file) {
+    return FromSurface(IMG_Load(file.c_str()), file);
+}
+
+Bitmap Bitmap::LoadSvg(const std::filesystem::path& file, int fitWidth, int fitHeight) {
+    SDL_Surface* decoded = nullptr;
+    if (SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb")) {
+        decoded = IMG_LoadSizedSVG_RW(stream, fitWidth, fitHeight);
+        SDL_RWclose(stream);
+    }
+    return FromSurface(decoded, file);
+}
+
+void Bitmap::SavePng(const std::filesystem::path& file) const {
+    constexpr int kBitsPerPixel = 32;
+    // SDL takes a mutable pointer, but saving only reads.
+    auto* data = const_cast<std::uint8_t*>(pixels.data());
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(data, width, height, kBitsPerPixel, width * kChannels,
+                                           SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+        throw std::runtime_error(
+            fmt::format("{}: cannot be written ({})", file.string(), SDL_GetError()));
+    }
+}
+
+std::uint8_t* Bitmap::At(int x, int y) {
+    return const_cast<std::uint8_t*>(std::as_const(*this).At(x, y));
+}
+
+const std::uint8_t* Bitmap::At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) {
+        throw std::out_of_range(
+            fmt::format("Pixel {}, {} lies outside a picture of {}x{}", x, y, width, height));
+    }
+    return &pixels[static_cast<std::size_t>(y) * RowBytes(*this) +
+                   static_cast<std::size_t>(x) * kChannels];
+}
+
+void Bitmap::Paste(const Bitmap& source, int left, int top) {
+    if (source.pixels.empty()) {
+        return;
+    }
+    if (left + source.width > width) {
+        throw std::out_of_range("A pasted picture reaches past the right edge");
+    }
+    for (int y = 0; y < source.height; ++y) {
+        std::copy_n(source.At(0, y), RowBytes(source), At(left, top + y));
+    }
+}
+
+void Bitmap::FlipVertically() {
+    for (int y = 0; width > 0 && y < height / 2; ++y) {
+        std::swap_ranges(At(0, y), At(0, y) + RowBytes(*this), At(0, height - 1 - y));
+    }
+}
+
+}  // namespace overcoat

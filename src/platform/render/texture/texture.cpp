@@ -1,0 +1,102 @@
+#include "platform/render/texture/texture.h"
+
+#include <bit>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "platform/content/content.h"
+#include "platform/core/runtime.h"
+#include "platform/render/gpu/gl.h"
+
+namespace overcoat {
+namespace {
+
+struct LoadedTextures {
+    std::map<std::tuple<std::string, TextureFilter, TextureWrap>, TexturePtr> byPath;
+};
+
+void ApplySampling(Sampling sampling) {
+    const GLint filter = sampling.filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+    const GLint wrap = sampling.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    const bool hasMipmaps = sampling.filter == TextureFilter::Mipmaps;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, Sampling sampling)
+    : _width(width), _height(height), _sampling(sampling) {
+    if (width <= 0 || height <= 0) {
+        throw std::invalid_argument("A texture needs at least one texel");
+    }
+}
+
+TexturePtr Texture::Create(Bitmap bitmap, Sampling sampling) {
+    TexturePtr texture(new Texture(bitmap.width, bitmap.height, sampling));
+    texture->_unsent.push_back({std::move(bitmap), 0, 0});
+    return texture;
+}
+
+TexturePtr Texture::Load(std::string_view path, Sampling sampling) {
+    TexturePtr& texture = Runtime::Service<LoadedTextures>()
+                              .byPath[{std::string(path), sampling.filter, sampling.wrap}];
+    if (!texture) {
+        texture = Create(Bitmap::Load(Content::FullPath(path)), sampling);
+    }
+    return texture;
+}
+
+void Texture::Update(const Bitmap& part, int left, int top) {
+    if (left < 0 || top < 0 || left + part.width > _width || top + part.height > _height) {
+        throw std::out_of_range("The part does not fit into its texture");
+    }
+    // While the whole picture is waiting, parts join it, so that nothing piles up in a run that
+    // never draws.
+    if (!_unsent.empty() && _unsent.back().pixels.width == _width &&
+        _unsent.back().pixels.height == _height) {
+        _unsent.back().pixels.Paste(part, left, top);
+    } else {
+        _unsent.push_back({part, left, top});
+    }
+}
+
+void Texture::Bind(const Gpu& gpu) const {
+    if (_object) {
+        glBindTexture(GL_TEXTURE_2D, _object.Name());
+    } else {
+        Allocate(gpu);
+    }
+    for (Patch& patch : _unsent) {
+        Bitmap& part = patch.pixels;
+        part.FlipVertically();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.left, _height - patch.top - part.height, part.width,
+                        part.height, GL_RGBA, GL_UNSIGNED_BYTE, part.pixels.data());
+    }
+    if (!_unsent.empty() && _sampling.filter == TextureFilter::Mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    _unsent.clear();
+}
+
+void Texture::Allocate(const Gpu& gpu) const {
+    const auto longestSide = static_cast<unsigned>(std::max(_width, _height));
+    const int levels = _sampling.filter == TextureFilter::Mipmaps
+                           ? static_cast<int>(std::bit_width(longestSide))
+                           : 1;
+    _object = GlObject(gpu, GlObject::Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, _object.Name());
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, _width, _height);
+    ApplySampling(_sampling);
+    if (_unsent.empty()) {
+        _unsent.push_back({Bitmap(_width, _height), 0, 0});
+    }
+}
+
+}  // namespace overcoat

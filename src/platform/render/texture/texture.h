@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/render/gpu/gl_object.h"
+#include "platform/render/resources.h"
+#include "platform/render/texture/bitmap.h"
+
+namespace overcoat {
+
+enum class TextureFilter { Nearest, Linear, Mipmaps };
+enum class TextureWrap { Clamp, Repeat };
+
+struct Sampling {
+    TextureFilter filter = TextureFilter::Linear;
+    TextureWrap wrap = TextureWrap::Clamp;
+
+    bool operator==(const Sampling&) const = default;
+};
+
+/// An RGBA picture for shaders. Texture coordinates have (0, 0) at its bottom left.
+class Texture {
+public:
+    virtual ~Texture() = default;
+
+    static TexturePtr Create(Bitmap bitmap, Sampling sampling = {});
+    /// A PNG or SVG by its path in `assets/`, shared by all who load it with the same sampling.
+    static TexturePtr Load(std::string_view path, Sampling sampling = {});
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    Sampling GetSampling() const { return _sampling; }
+
+    /// Replaces a part, whose place counts from the top left as in a `Bitmap`. Throws when it does
+    /// not fit.
+    void Update(const Bitmap& part, int left, int top);
+
+    /// Binds the texture to the active texture unit, first sending whatever is new.
+    void Bind(const Gpu& gpu) const;
+
+protected:
+    /// Starts transparent black.
+    Texture(int width, int height, Sampling sampling);
+
+    unsigned GlName() const { return _object.Name(); }
+
+private:
+    struct Patch {
+        Bitmap pixels;
+        int left;
+        int top;
+    };
+
+    void Allocate(const Gpu& gpu) const;
+
+    int _width;
+    int _height;
+    Sampling _sampling;
+    mutable GlObject _object;
+    mutable std::vector<Patch> _unsent;
+};
+
+}  // namespace overcoat
