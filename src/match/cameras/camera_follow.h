@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/content/content_fields.h"
+#include "platform/scene/component.h"
+
+namespace overcoat {
+
+/// Keeps the level camera's carrier, its own object, behind the player.
+class CameraFollow : public Component {
+public:
+    struct Settings {
+        Vec3 minOffset;  ///< From the player, at a height multiplier of 0.
+        Vec3 maxOffset;  ///< At a multiplier of 1.
+        Quat defaultRotation;
+        float smoothTime = 0.1F;  ///< Seconds.
+        float maxSpeed = 100.0F;  ///< Units a second.
+
+        CONTENT_FIELDS(minOffset, maxOffset, defaultRotation, smoothTime, maxSpeed)
+    };
+
+    CameraFollow(const Settings& settings, Ref<SceneObject> audioListener);
+
+    void SetFollowTransform(Ref<SceneObject> followed) { _followTransform = std::move(followed); }
+
+    void EnableFollow() { _enableFollow = true; }
+    void DisableFollow() { _enableFollow = false; }
+
+    Vec3 GetCameraFollowPosition() const;
+    Quat GetCameraFollowRotation() const { return _settings.defaultRotation; }
+    float DefaultShadowDistance() const { return _defaultShadowDistance; }
+
+private:
+    void OnFrame() override;
+    void ApplyHeightMultiplier(float multiplier);
+    void TurnToDefault();
+
+    Settings _settings;
+    Ref<SceneObject> _audioListener;
+    Ref<SceneObject> _followTransform;
+    Vec3 _defaultOffset;
+    float _defaultShadowDistance;
+    Vec3 _velocity;
+    bool _enableFollow = false;
+};
+
+}  // namespace overcoat

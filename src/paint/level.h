@@ -1,0 +1,104 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "paint/team.h"
+#include "platform/math/color.h"
+#include "platform/navigation/navigation.h"
+#include "platform/scene/component.h"
+
+namespace overcoat {
+
+class BasePoint;
+class LevelPresentPoint;
+class MeshRenderer;
+class MovePoint;
+class PaintableObject;
+class PlayerPoint;
+class Texture;
+class TowerTeleportPoint;
+class TurretPoint;
+
+/// An arena, on the top object of its tree. Its numbers are known from the start; its objects and
+/// everything found among them exist from the first `Init`.
+class Level : public Component {
+public:
+    struct Settings {
+        int teamCount = 0;
+        int charactersPerTeam = 0;
+        int levelDuration = 0;  ///< Seconds.
+        std::vector<Color> borderColors;
+    };
+
+    /// What building the arena yields beside its objects.
+    struct Scenery {
+        NavMeshData navMesh;
+        std::vector<Ref<LevelPresentPoint>> presentPoints;
+        Ref<MeshRenderer> glassRenderer;
+        std::shared_ptr<Texture> shadowTexture;
+        Vec4 shadowTiling;
+    };
+
+    /// Builds the arena's objects below `root`.
+    using Builder = std::function<Scenery(SceneObject& root)>;
+    using TeleportPointMap = std::map<Team, std::vector<Ref<TowerTeleportPoint>>>;
+
+    Level(Settings settings, Builder builder)
+        : _settings(std::move(settings)), _builder(std::move(builder)) {}
+
+    /// The first call builds the arena and finds its points and surfaces. It also switches the
+    /// arena on, because the floors probe their own colliders.
+    void Init();
+    /// Registers the surfaces for hits and creates their textures, one surface a frame.
+    void ActivateLevel(Action onActivated);
+    /// Empties the registries of surfaces and destroys the textures, one surface a frame.
+    void DeactivateLevel(Action onDeactivated);
+
+    int TeamCount() const { return _settings.teamCount; }
+    int CharactersCount() const { return _settings.charactersPerTeam; }
+    int LevelDuration() const { return _settings.levelDuration; }
+    /// A new random pick at every call.
+    Color BorderColor() const;
+
+    const NavMeshData& GetNavMeshData() const { return _scenery.navMesh; }
+    const std::vector<Ref<LevelPresentPoint>>& PresentPoints() const {
+        return _scenery.presentPoints;
+    }
+    const Ref<MeshRenderer>& GlassRenderer() const { return _scenery.glassRenderer; }
+    const std::shared_ptr<Texture>& ShadowTexture() const { return _scenery.shadowTexture; }
+    Vec4 ShadowTiling() const { return _scenery.shadowTiling; }
+
+    const std::vector<Ref<PaintableObject>>& PaintableObjects() const { return _paintableObjects; }
+    const std::vector<Ref<PlayerPoint>>& SpawnPoints() const { return _spawnPoints; }
+    const std::vector<Ref<TurretPoint>>& TurretPoints() const { return _turretPoints; }
+    const std::vector<Ref<BasePoint>>& TowerPoints() const { return _towerPoints; }
+    const std::vector<Ref<MovePoint>>& MovePoints() const { return _movePoints; }
+    const TeleportPointMap& TeleportPoints() const { return _teleportPoints; }
+
+private:
+    using SurfaceStep = void (PaintableObject::*)();
+
+    void SortTeleportPoints();
+    void StartTextureRoutine(SurfaceStep step, Action onDone);
+    Routine RunTextureSteps();
+    void RunNextTextureStep();
+
+    Settings _settings;
+    Builder _builder;
+    Scenery _scenery;
+    std::vector<Ref<PaintableObject>> _paintableObjects;
+    std::vector<Ref<PlayerPoint>> _spawnPoints;
+    std::vector<Ref<TurretPoint>> _turretPoints;
+    std::vector<Ref<BasePoint>> _towerPoints;
+    std::vector<Ref<MovePoint>> _movePoints;
+    TeleportPointMap _teleportPoints;
+    bool _isInitialized = false;
+    std::deque<Action> _textureSteps;  ///< What is left of the running routine; its callback last.
+    TaskHandle _textureRoutine;
+};
+
+}  // namespace overcoat

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "paint/effects/mesh_animator.h"
+#include "platform/scene/scene.h"
+
+namespace overcoat {
+
+/// Builds the burst of paint with that name in `assets/tuning/flip_books.json` as a new child of
+/// `parent`, hidden until it is played.
+MeshAnimator& BuildFlipBook(SceneObject& parent, const std::string& name);
+
+/// The same as a template, for a `SplashPool`.
+ObjectTemplate FlipBookTemplate(std::string name);
+
+}  // namespace overcoat
