@@ -40,7 +40,7 @@ public:
     void SetSpeed(float speed) { _settings.speed = speed; }
     void SetStoppingDistance(float distance) { _settings.stoppingDistance = distance; }
     /// While off, the agent walks on without its object, which catches up afterwards.
-    void SetUpdatePosition(bool update) { _updatePosition = update; }
+    void SetUpdatePosition(bool update);
     /// Whether it turns its object to face the way it walks; on at first.
     void SetUpdateRotation(bool update) { _updateRotation = update; }
 
@@ -63,6 +63,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    bool WasObjectMoved() const;
     /// Follows changes of the mesh and of the object's position; false while off the mesh.
     bool KeepOnMesh();
     void TakePlace(Vec3 position);
@@ -79,6 +80,7 @@ private:
     Vec3 _objectPosition;  ///< Where the agent last saw or put its object.
     bool _updatePosition = true;
     bool _updateRotation = true;
+    bool _inCrowd = false;
 };
 
 }  // namespace overcoat

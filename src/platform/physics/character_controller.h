@@ -16,9 +16,10 @@ public:
     struct Settings {
         Vec3 center{0.0F, 1.0F, 0.0F};
         float radius = 0.5F;
-        float height = 2.0F;       ///< From tip to tip.
-        float stepHeight = 0.6F;   ///< The highest ledge that it walks onto.
-        float slopeLimit = 50.0F;  ///< Degrees; steeper ground is a wall.
+        float height = 2.0F;  ///< From tip to tip.
+        float stepHeight =
+            0.6F;  ///< The highest ledge that it rolls onto: at most half its radius.
+        float slopeLimit = 50.0F;  ///< Degrees; what is steeper, and no step, is a wall.
 
         OPTIONAL_CONTENT_FIELDS(center, radius, height, stepHeight, slopeLimit)
     };

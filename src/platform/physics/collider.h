@@ -11,6 +11,7 @@ namespace overcoat {
 
 class Volume;
 
+/// In rising order of which side of a contact hears of it first.
 enum class ColliderKind {
     Solid,
     /// Blocks nothing and reports what enters and leaves it (see `TriggerListener`).

@@ -59,10 +59,12 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void SetSimulated(bool simulated);
 
     Settings _settings;
     Vec3 _velocity;
     Vec3 _angularVelocity;
+    bool _simulated = false;
 };
 
 }  // namespace overcoat
