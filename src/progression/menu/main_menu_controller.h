@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/component.h"
+#include "progression/ui_parts.h"
+
+namespace overcoat {
+
+class ButtonAnimator;
+class CameraMover;
+class CardGrid;
+class CharacterRotationField;
+class GunUpgradeView;
+class MenuCharacterRotator;
+class ShopMover;
+class ShopPurchaseData;
+
+/// The shell of the main menu: it shows and hides the menu's object, and opens and closes the shop.
+class MainMenuController : public Component {
+public:
+    struct Links {
+        Ref<CameraMover> cameraMover;
+        Ref<ShopMover> shopMover;
+        Ref<ShopPurchaseData> shopPurchaseData;
+        Ref<CardGrid> cardGrid;
+        Ref<MenuCharacterRotator> menuCharacterRotator;
+        Ref<CharacterRotationField> characterRotationField;
+        Ref<ui::Button> shopButton;
+        Ref<ui::Button> gunButton;
+        Ref<ui::Button> shopCloseButton;
+        /// The widgets that pop out while the shop is open.
+        std::vector<Ref<ButtonAnimator>> widgetAnimators;
+        Ref<GunUpgradeView> gunUpgradeView;
+    };
+
+    explicit MainMenuController(Links links) : _links(std::move(links)) {}
+
+    /// Once, after the settings are loaded and before the loot and the progress are.
+    void Init();
+    void Show();
+    void Hide();
+    bool IsShown() const { return Object().IsActive(); }
+
+    void OpenShop(bool withGuns);
+    void CloseShop();
+
+private:
+    void ShopClosed();
+
+    Links _links;
+};
+
+}  // namespace overcoat

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/ui/sprite.h"
+#include "weapons/weapon_type.h"
+
+namespace overcoat {
+
+/// Rendered from the gun's model, filled with orange paint; `pixels` is the picture's width.
+ui::SpriteRef GunPicture(WeaponType type, int pixels);
+
+enum class BoxLook { Normal, Short, Unplaced };
+
+/// Rendered from the loot box's model.
+ui::SpriteRef BoxPicture(BoxLook look = BoxLook::Normal);
+
+}  // namespace overcoat
