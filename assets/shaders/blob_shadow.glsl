@@ -4,16 +4,15 @@
 #pragma depth_write off
 #include "include/lighting.glsl"
 
-uniform float _Radius = 1.0;
 uniform float _Strength = 1.0;
 
 VARYING vec2 vPlace;
 
 #ifdef VERTEX
 void main() {
-    // Level whatever its object's rotation, and slid along the line of sight so that ramps do not cut it.
+    // Shifted away from the sun, and slid along the line of sight so that ramps do not cut it.
     vPlace = aPosition.xz;
-    float radius = _Radius * length(uModel[0].xyz);
+    float radius = length(uModel[0].xyz);
     vec3 world = uModel[3].xyz + (aPosition - 0.2 * vec3(uLightDirection.x, 0.0, uLightDirection.z)) * radius;
     gl_Position = ToClip(world + normalize(uCameraPosition - world) * 0.8 * radius);
 }

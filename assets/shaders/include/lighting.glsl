@@ -21,16 +21,20 @@ uniform sampler2D uShadowMap;
 // height nearby, so their ratio above this point is the part of the blur that is covered: a soft edge from one tap.
 float Sunlight(vec4 lightCoord) {
     const float kBias = 0.35;
-    vec2 above = (texture(uShadowMap, lightCoord.xy).rg - lightCoord.z) * uShadowRange.x - kBias;
+    vec2 above = (texture(uShadowMap, lightCoord.xy).rg - max(lightCoord.z, 0.0)) * uShadowRange.x - kBias;
     float covered = Saturate(above.x / max(above.y, 0.8));
     return 1.0 - covered * Saturate(lightCoord.w * uShadowRange.y + uShadowRange.z);
 }
 
-// The light on a surface in two tones: warm sun and cool shade.
-vec3 TwoTone(vec3 normal, float sunlight) {
+// How much sun a surface gets, in two tones: about 0 in the shade and about 1 in the light.
+float LitShare(vec3 normal, float sunlight) {
     float facing = dot(normal, uLightDirection);
-    float lit = Ramp(0.08, 0.24, facing) * sunlight;
-    return mix(uAmbientColor, uLightColor, lit * (0.84 + 0.16 * facing) + 0.1 * min(normal.y, 0.0));
+    return Ramp(0.08, 0.24, facing) * sunlight * (0.84 + 0.16 * facing) + 0.1 * min(normal.y, 0.0);
+}
+
+// The light on a pale surface: warm sun and cool shade.
+vec3 TwoTone(vec3 normal, float sunlight) {
+    return mix(uAmbientColor, uLightColor, LitShare(normal, sunlight));
 }
 
 // A crisp highlight; `size` is about 0.01 for a glint and 0.05 for a broad one.

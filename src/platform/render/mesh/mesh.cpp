@@ -24,7 +24,7 @@ void Mesh::Set(MeshData data) {
     _bounds = _data.CalculateBounds();
     _blendShapes.clear();
     _coarser.clear();
-    ++_version;
+    _isUploaded = false;
 }
 
 void Mesh::Set(std::span<const Vec3> positions, std::span<const std::uint32_t> triangles) {
@@ -78,10 +78,21 @@ const Mesh& Mesh::WithinError(float error) const {
     return *choice;
 }
 
+MeshPtr Mesh::Transformed(const Mat4& matrix) const {
+    MeshPtr copy = Create(MeshData(_data).Transform(matrix));
+    for (const std::vector<Vertex>& shape : _blendShapes) {
+        copy->AddBlendShape(MeshData{.vertices = shape}.Transform(matrix));
+    }
+    for (const Coarser& coarser : _coarser) {
+        copy->AddCoarser(coarser.error, coarser.mesh->Transformed(matrix));
+    }
+    return copy;
+}
+
 const MeshBuffers& Mesh::Buffers(const Gpu& gpu) const {
-    if (!_buffers.Exists() || _uploadedVersion != _version) {
+    if (!_buffers.Exists() || !_isUploaded) {
         _buffers.Upload(gpu, _data);
-        _uploadedVersion = _version;
+        _isUploaded = true;
     }
     return _buffers;
 }

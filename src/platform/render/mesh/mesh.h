@@ -20,8 +20,6 @@ public:
 
     const MeshData& Data() const { return _data; }
     const Bounds& LocalBounds() const { return _bounds; }
-    /// Grows with every change of the geometry.
-    std::uint64_t Version() const { return _version; }
 
     /// Replaces the geometry and drops blend shapes and coarser versions. Throws on an index
     /// without a vertex.
@@ -42,6 +40,9 @@ public:
     /// The coarsest version within that error: this mesh when there is none.
     const Mesh& WithinError(float error) const;
 
+    /// A copy with its blend shapes and coarser versions, moved by a matrix that keeps lengths.
+    MeshPtr Transformed(const Mat4& matrix) const;
+
     /// The copy on the GPU, brought up to date.
     const MeshBuffers& Buffers(const Gpu& gpu) const;
 
@@ -55,9 +56,8 @@ private:
     Bounds _bounds;
     std::vector<std::vector<Vertex>> _blendShapes;
     std::vector<Coarser> _coarser;
-    std::uint64_t _version = 0;
     mutable MeshBuffers _buffers;
-    mutable std::uint64_t _uploadedVersion = 0;
+    mutable bool _isUploaded = false;
 };
 
 }  // namespace overcoat

@@ -17,18 +17,23 @@ Vec4 Row(const Mat4& matrix, float Vec4::*row) {
 
 }  // namespace
 
+float Lens::HeightAt(float depth) const {
+    return 2.0F * (orthographicSize > 0.0F ? orthographicSize
+                                           : depth * std::tan(fieldOfView * kDegToRad / 2.0F));
+}
+
 View::View(Vec3 eye, Quat orientation, const Lens& lens, Vec2 targetSize)
     : position(eye),
       rotation(orientation),
       forward(orientation * Vec3::Forward()),
-      pixelSize(targetSize) {
+      pixelSize(targetSize),
+      heightPerDepth(lens.HeightAt(1.0F) - lens.HeightAt(0.0F)),
+      heightAtEye(lens.HeightAt(0.0F)) {
     Mat4 projection;
     if (lens.orthographicSize > 0.0F) {
-        heightAtEye = 2.0F * lens.orthographicSize;
         const Vec2 corner = SizeAt(0.0F) / 2.0F;
         projection = Mat4::Orthographic(-corner, corner, lens.nearClip, lens.farClip);
     } else {
-        heightPerDepth = 2.0F * std::tan(lens.fieldOfView * kDegToRad / 2.0F);
         projection = Mat4::Perspective(lens.fieldOfView, pixelSize.x / pixelSize.y, lens.nearClip,
                                        lens.farClip);
     }

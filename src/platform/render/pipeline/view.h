@@ -14,6 +14,9 @@ struct Lens {
     float orthographicSize = 0.0F;
     float nearClip = 0.3F;
     float farClip = 1000.0F;
+
+    /// The world units from the picture's bottom to its top at a depth.
+    float HeightAt(float depth) const;
 };
 
 /// A camera at one moment, as drawing needs it.

@@ -1,0 +1,124 @@
+#include "platform/render/pipeline/frame_pipeline.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/device/screen.h"
+#include "platform/render/components/camera.h"
+#include "platform/render/components/renderer.h"
+#include "platform/render/pipeline/registry.h"
+#include "platform/render/pipeline/scene_pass.h"
+#include "platform/render/pipeline/shadow_map.h"
+#include "platform/render/texture/render_texture.h"
+
+namespace overcoat {
+namespace {
+
+std::vector<Camera*> LiveCamerasInOrder() {
+    std::vector<Camera*> cameras = Registry<Camera>::Live();
+    std::ranges::stable_sort(cameras, {},
+                             [](const Camera* camera) { return camera->GetSettings().depth; });
+    return cameras;
+}
+
+void AnnouncePreRender() {
+    for (const Camera* camera : LiveCamerasInOrder()) {
+        camera->Object().Notify<PreRenderListener>(
+            [](PreRenderListener& listener) { listener.OnPreRender(); });
+    }
+}
+
+}  // namespace
+
+FramePipeline::FramePipeline() {
+    Runtime::OnPhase(FramePhase::PreRender, AnnouncePreRender);
+}
+
+void FramePipeline::Open(const DisplaySettings& settings) {
+    if (_display) {
+        throw std::logic_error("The display is open already");
+    }
+    _display.emplace(settings);
+    _gpu.emplace();
+    // After the input phase has taken in any change of the window, and before anything is laid out.
+    Runtime::OnPhase(FramePhase::Messages, [this] { _display->PublishSize(); });
+    Runtime::OnPhase(FramePhase::Drawing, [this] {
+        DrawFrame();
+        _display->Present();
+    });
+}
+
+void FramePipeline::DrawFrame() {
+    _warmer.WarmNewRenderers(_gpu.value(), SceneTarget());
+    std::vector<Camera*> windowCameras;
+    for (Camera* camera : LiveCamerasInOrder()) {
+        if (camera->TargetTexture()) {
+            DrawCamera(*camera, nullptr);
+        } else {
+            windowCameras.push_back(camera);
+        }
+    }
+    DrawWindowCameras(windowCameras);
+    _gpu->SetTarget(nullptr);
+    overlay(*_gpu);
+}
+
+void FramePipeline::DrawCamera(Camera& camera, const Material* replacement) {
+    Gpu& gpu = _gpu.value();
+    const View view = camera.CurrentView();
+    const Lighting lighting = Lighting::OfScene();
+    const std::vector<Renderer*> renderers =
+        Registry<Renderer>::Where([&](const Renderer& renderer) {
+            return renderer.IsLive() && view.layers.Contains(renderer.Object().GetLayer());
+        });
+    std::vector<Renderer*> casters = renderers;
+    std::erase_if(casters, [&](const Renderer* renderer) {
+        return !lighting.sun.castsShadows || !renderer->CastsShadow();
+    });
+    camera.Shadows().Update(gpu, casters, view, lighting.toLight);
+
+    const RenderTexturePtr& texture = camera.TargetTexture();
+    const Camera::Settings& settings = camera.GetSettings();
+    gpu.SetTarget(texture ? texture.get() : SceneTarget());
+    gpu.Clear(settings.clearsColor ? std::optional(settings.background) : std::nullopt);
+    ApplyView(gpu, view, lighting, camera.Shadows());
+    DrawRenderers(gpu, view, renderers, replacement);
+    if (replacement == nullptr) {
+        afterTransparent(gpu, view);
+    }
+    if (texture) {
+        texture->Resolve(gpu);
+    }
+}
+
+void FramePipeline::WarmUp(const Material& material, const RenderTexture* target) {
+    _warmer.Warm(_gpu.value(), material, target != nullptr ? target : SceneTarget());
+}
+
+const RenderTexture* FramePipeline::SceneTarget() {
+    if (RenderSettings::Current().quality == QualityLevel::Low) {
+        _sceneTarget = nullptr;
+    } else if (!_sceneTarget || _sceneTarget->Width() != Screen::Width() ||
+               _sceneTarget->Height() != Screen::Height()) {
+        _sceneTarget = RenderTexture::Create(Screen::Width(), Screen::Height(),
+                                             {.hasDepth = true, .multisampled = true});
+    }
+    return _sceneTarget.get();
+}
+
+void FramePipeline::DrawWindowCameras(const std::vector<Camera*>& cameras) {
+    const RenderTexture* target = cameras.empty() ? nullptr : SceneTarget();
+    if (cameras.empty() || !cameras.front()->GetSettings().clearsColor) {
+        _gpu->SetTarget(target);
+        _gpu->Clear(Color::Black());
+    }
+    for (Camera* camera : cameras) {
+        DrawCamera(*camera, nullptr);
+    }
+    if (target != nullptr) {
+        target->Resolve(*_gpu);
+        target->CopyToWindow(*_gpu);
+    }
+}
+
+}  // namespace overcoat

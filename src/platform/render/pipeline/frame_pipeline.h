@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/core/event.h"
+#include "platform/render/gpu/display.h"
+#include "platform/render/gpu/gpu.h"
+#include "platform/render/pipeline/shader_warmer.h"
+
+namespace overcoat {
+
+class Camera;
+struct View;
+
+/// The service behind `Graphics`: owns the display, and draws the cameras and the overlay in every
+/// frame.
+class FramePipeline {
+public:
+    FramePipeline();
+
+    void Open(const DisplaySettings& settings);
+    Gpu* Device() { return _gpu ? &*_gpu : nullptr; }
+
+    /// These three need a display.
+    void DrawFrame();
+    void DrawCamera(Camera& camera, const Material* replacement);
+    void WarmUp(const Material& material, const RenderTexture* target);
+
+    Event<Gpu&, const View&> afterTransparent;
+    Event<Gpu&> overlay;
+
+private:
+    /// Where the window's cameras draw: a multisampled texture, or null for the window itself.
+    const RenderTexture* SceneTarget();
+    void DrawWindowCameras(const std::vector<Camera*>& cameras);
+
+    std::optional<Display> _display;
+    std::optional<Gpu> _gpu;
+    RenderTexturePtr _sceneTarget;
+    ShaderWarmer _warmer;
+};
+
+}  // namespace overcoat

@@ -1,0 +1,63 @@
+#include "platform/render/pipeline/shader_warmer.h"
+
+#include "platform/render/components/renderer.h"
+#include "platform/render/gpu/gpu.h"
+#include "platform/render/pipeline/registry.h"
+#include "platform/render/pipeline/scene_pass.h"
+#include "platform/render/texture/render_texture.h"
+
+namespace overcoat {
+namespace {
+
+template <class... Values>
+void Append(std::vector<std::uint64_t>& key, Values... values) {
+    (key.push_back(static_cast<std::uint64_t>(values)), ...);
+}
+
+std::vector<std::uint64_t> CombinationOf(const Material& material, const RenderTexture* target) {
+    const RenderState& state = material.State();
+    std::vector<std::uint64_t> key;
+    Append(key, material.ProgramKey(), state.blend, state.depthTest, state.depthWrite);
+    if (target != nullptr) {
+        Append(key, target->Options().hasDepth, target->Options().multisampled);
+    }
+    for (const PropertyBlock::Property& property : material.All()) {
+        if (property.texture) {
+            Append(key, property.id.Hash(), property.texture->GetSampling().filter,
+                   property.texture->GetSampling().wrap);
+        }
+    }
+    return key;
+}
+
+}  // namespace
+
+ShaderWarmer::ShaderWarmer()
+    : _speck(MeshData{.vertices = std::vector<Vertex>(3), .subMeshes = {{0, 1, 2}}}) {}
+
+void ShaderWarmer::Warm(Gpu& gpu, const Material& material, const RenderTexture* target) {
+    if (!_warmed.insert(CombinationOf(material, target)).second) {
+        return;
+    }
+    gpu.SetTarget(target);
+    gpu.Draw({&_speck, 0, &material});
+    if (material.State().outline) {
+        const auto& outlines = Runtime::Service<OutlinePasses>();
+        Warm(gpu, *outlines.line, target);
+        Warm(gpu, *outlines.highlight, target);
+    }
+}
+
+void ShaderWarmer::WarmNewRenderers(Gpu& gpu, const RenderTexture* target) {
+    const auto isNew = [this](const Renderer& renderer) {
+        return renderer.CreationOrder() >= _nextCreationOrder;
+    };
+    for (const Renderer* renderer : Registry<Renderer>::Where(isNew)) {
+        _nextCreationOrder = renderer->CreationOrder() + 1;
+        for (std::size_t slot = 0; slot < renderer->MaterialCount(); ++slot) {
+            Warm(gpu, *renderer->SharedMaterial(slot), target);
+        }
+    }
+}
+
+}  // namespace overcoat

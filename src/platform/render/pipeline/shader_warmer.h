@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "platform/render/mesh/mesh.h"
+
+namespace overcoat {
+
+/// Spares play the stall of a shader's first draw. Drivers finish compiling only when they know the
+/// render state, the samplers and the target, so each such combination draws one triangle that
+/// covers no pixel.
+class ShaderWarmer {
+public:
+    ShaderWarmer();
+
+    /// Null is the window. May change the target of `gpu`.
+    void Warm(Gpu& gpu, const Material& material, const RenderTexture* target);
+    /// Warms the materials of the renderers that were added since the last call.
+    void WarmNewRenderers(Gpu& gpu, const RenderTexture* target);
+
+private:
+    Mesh _speck;
+    std::set<std::vector<std::uint64_t>> _warmed;
+    std::uint64_t _nextCreationOrder = 0;
+};
+
+}  // namespace overcoat

@@ -1,0 +1,107 @@
+#include "platform/render/pipeline/shadow_map.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/render/command_list.h"
+#include "platform/render/components/renderer.h"
+#include "platform/render/gpu/gpu.h"
+#include "platform/render/mesh/mesh.h"
+#include "platform/render/pipeline/view.h"
+#include "platform/render/texture/render_texture.h"
+
+namespace overcoat {
+namespace {
+
+constexpr int kSize = 1024;
+/// World units. The blur is a few texels wide, so a small stage keeps texels this large to stay
+/// soft.
+constexpr float kLeastTexel = 0.07F;
+/// A rim without casters, which is what everything outside the map reads.
+constexpr float kRimShare = 0.03F;
+/// World units of height below the lowest caster that still take its shadow in full.
+constexpr float kDepthBelow = 3.0F;
+constexpr float kLowestSun = 0.2F;
+
+void Blur(const RenderTexturePtr& source, const RenderTexturePtr& target, Vec3 direction) {
+    const MaterialPtr material = Material::Create("shadow_blur");
+    material->SetTexture("_MainTex", source);
+    material->SetVector("_Step", direction / static_cast<float>(kSize));
+    CommandList commands;
+    commands.SetRenderTarget(target);
+    commands.DrawFullTarget(material);
+    commands.Execute();
+}
+
+}  // namespace
+
+ShadowMap::ShadowMap() : _texture(RenderTexture::Create(1, 1)) {}
+
+void ShadowMap::Update(Gpu& gpu, std::span<Renderer* const> casters, const View& view,
+                       Vec3 toLight) {
+    std::vector<Caster> current;
+    for (const Renderer* caster : casters) {
+        current.push_back({caster->CreationOrder(), caster->Object().TransformVersion()});
+    }
+    if (current == _casters && toLight == _toLight) {
+        return;
+    }
+    _casters = std::move(current);
+    _toLight = toLight;
+    if (casters.empty()) {
+        _texture = RenderTexture::Create(1, 1);
+        return;
+    }
+    Fit(casters);
+    Draw(gpu, casters, view);
+}
+
+void ShadowMap::Apply(Gpu& gpu, float distance) const {
+    gpu.SetShadowMatrix(_matrix);
+    gpu.Globals().SetTexture("uShadowMap", _texture);
+    gpu.Globals().SetVector("uShadowRange",
+                            Vec3{_heightSpan, -1.0F / std::max(distance, 1.0F), 2.0F});
+}
+
+void ShadowMap::Fit(std::span<Renderer* const> casters) {
+    // Slides a point along the sun's ray to the plane y = 0, which gives x and y; z keeps its
+    // height.
+    const Vec3 slope = _toLight / std::max(_toLight.y, kLowestSun);
+    const Mat4 slide{{{{1, 0, 0, 0}, {-slope.x, -slope.z, 1, 0}, {0, 1, 0, 0}, {0, 0, 0, 1}}}};
+    Bounds covered = casters.front()->WorldBounds().Transformed(slide);
+    for (const Renderer* caster : casters) {
+        const Bounds bounds = caster->WorldBounds().Transformed(slide);
+        covered.Encapsulate(bounds.min);
+        covered.Encapsulate(bounds.max);
+    }
+    covered.min.z -= kDepthBelow;
+    constexpr float kLeastSide = kLeastTexel * kSize;
+    const Vec3 size = Max(covered.Size() * (1.0F + kRimShare), {kLeastSide, kLeastSide, 0.0F});
+    _heightSpan = size.z;
+    _matrix = Mat4::Compose(Vec3::All(0.5F), {}, {1.0F / size.x, 1.0F / size.y, 1.0F / size.z}) *
+              Mat4::Compose(-covered.Center()) * slide;
+}
+
+void ShadowMap::Draw(Gpu& gpu, std::span<Renderer* const> casters, const View& view) {
+    _texture = RenderTexture::Create(kSize, kSize);
+    const RenderTexturePtr heights = RenderTexture::Create(kSize, kSize, {.hasDepth = true});
+    gpu.SetTarget(heights.get());
+    gpu.Clear(Color::Clear());
+    gpu.SetShadowMatrix(_matrix);
+    View finest = view;
+    finest.pixelError = 0.0F;
+    const MaterialPtr material = Material::Shared("shadow_caster");
+    for (Renderer* caster : casters) {
+        const Mesh* mesh = caster->MeshFor(finest);
+        for (std::size_t slot = 0; mesh != nullptr && slot < caster->MaterialCount(); ++slot) {
+            if (caster->SharedMaterial(slot)->State().blend == BlendMode::Off) {
+                gpu.Draw({mesh, slot, material.get(), caster->DrawMatrix()});
+            }
+        }
+    }
+    const RenderTexturePtr across = RenderTexture::Create(kSize, kSize);
+    Blur(heights, across, Vec3::Right());
+    Blur(across, _texture, Vec3::Up());
+}
+
+}  // namespace overcoat

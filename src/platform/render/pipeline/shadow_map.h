@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/math/geometry.h"
+#include "platform/render/resources.h"
+
+namespace overcoat {
+
+class Gpu;
+class Renderer;
+struct View;
+
+/// The shadows of scenery: a blurred picture of the heights that the sun sees, read by
+/// shaders/include/lighting.glsl. It is drawn again only when a caster or the sun changes.
+class ShadowMap {
+public:
+    ShadowMap();
+
+    /// May change the target of `gpu`. `toLight` points at the sun.
+    void Update(Gpu& gpu, std::span<Renderer* const> casters, const View& view, Vec3 toLight);
+    /// Gives the map to the draws that follow. Shadows fade out between `distance` and twice that.
+    void Apply(Gpu& gpu, float distance) const;
+
+private:
+    struct Caster {
+        std::uint64_t creationOrder;
+        std::uint32_t transformVersion;
+
+        bool operator==(const Caster&) const = default;
+    };
+
+    void Fit(std::span<Renderer* const> casters);
+    void Draw(Gpu& gpu, std::span<Renderer* const> casters, const View& view);
+
+    std::vector<Caster> _casters;
+    Vec3 _toLight;
+    Mat4 _matrix;
+    float _heightSpan = 1.0F;  ///< World units from 0 to 1 in the map.
+    RenderTexturePtr _texture;
+};
+
+}  // namespace overcoat
