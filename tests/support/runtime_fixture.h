@@ -34,6 +34,7 @@ protected:
     /// Whether any line logged in this test contains `text`.
     bool Logged(const std::string& text) const;
 
+    Runtime& CurrentRun() const { return *_runtime; }
     const std::string& DataFolder() const { return _dataFolder.Path(); }
 
 private:

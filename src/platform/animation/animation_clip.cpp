@@ -55,7 +55,7 @@ AnimationClip::Marker ReadMarker(const ContentNode& node, const AnimationClip& c
 
 }  // namespace
 
-ClipRef ReadClip(const std::string& name, const ContentNode& node) {
+AnimationClipRef ReadClip(const std::string& name, const ContentNode& node) {
     node.AllowOnly({"length", "loop", "nodes", "channels", "events"});
     AnimationClip clip{name, node.Read<float>("length"), node.Read("loop", false)};
     node["length"].Require(clip.length > 0.0F, "must be above 0");

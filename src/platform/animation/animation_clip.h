@@ -38,8 +38,8 @@ struct AnimationClip {
     std::vector<Marker> events;
 };
 
-using ClipRef = std::shared_ptr<const AnimationClip>;
+using AnimationClipRef = std::shared_ptr<const AnimationClip>;
 
-ClipRef ReadClip(const std::string& name, const ContentNode& node);
+AnimationClipRef ReadClip(const std::string& name, const ContentNode& node);
 
 }  // namespace overcoat

@@ -115,7 +115,7 @@ std::shared_ptr<const AnimationSet> AnimationSet::Read(const ContentNode& node, 
     return std::make_shared<AnimationSet>(std::move(set));
 }
 
-const ClipRef& AnimationSet::Clip(std::string_view name) const {
+const AnimationClipRef& AnimationSet::Clip(std::string_view name) const {
     return Lookup(clips, name, *this, "clip");
 }
 

@@ -50,7 +50,7 @@ struct AnimationLimb {
 /// A file of `assets/clips/`: clips, and the state machine that plays them (docs/content.md).
 struct AnimationSet {
     std::string file;
-    std::map<std::string, ClipRef, std::less<>> clips;
+    std::map<std::string, AnimationClipRef, std::less<>> clips;
     std::map<std::string, AnimationState, std::less<>> states;
     std::map<std::string, AnimationLimb, std::less<>> limbs;
     AnimationParameters parameters;
@@ -61,7 +61,7 @@ struct AnimationSet {
     static std::shared_ptr<const AnimationSet> Read(const ContentNode& node, std::string file);
 
     /// These throw when there is none of that name.
-    const ClipRef& Clip(std::string_view name) const;
+    const AnimationClipRef& Clip(std::string_view name) const;
     const AnimationState& State(std::string_view name) const;
     const AnimationLimb& Limb(std::string_view name) const;
     float Parameter(std::string_view name) const;

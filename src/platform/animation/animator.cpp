@@ -97,7 +97,7 @@ float Animator::GetFloat(std::string_view parameter) const {
     return _parameters.find(parameter)->second;
 }
 
-void Animator::OverrideClip(std::string_view name, ClipRef replacement) {
+void Animator::OverrideClip(std::string_view name, AnimationClipRef replacement) {
     const std::string& key = _set->Clip(name)->name;
     if (_bound) {
         _mixer.Bind(Object(), *replacement, _set->file);

@@ -56,7 +56,7 @@ public:
 
     const AnimationSet& Set() const { return *_set; }
     /// From now on plays `replacement` wherever the set has the clip `name`.
-    void OverrideClip(std::string_view name, ClipRef replacement);
+    void OverrideClip(std::string_view name, AnimationClipRef replacement);
 
     void AddBehaviour(std::string_view state, std::unique_ptr<StateBehaviour> behaviour);
     /// Calls `action` whenever a clip passes an event of that name.
@@ -93,7 +93,7 @@ private:
     float Parameter(const std::string& name) const;
 
     std::shared_ptr<const AnimationSet> _set;
-    std::map<std::string, ClipRef, std::less<>> _clips;
+    std::map<std::string, AnimationClipRef, std::less<>> _clips;
     AnimationParameters _parameters;
     std::multimap<const AnimationState*, std::unique_ptr<StateBehaviour>> _behaviours;
     std::map<std::string, Event<>> _events;

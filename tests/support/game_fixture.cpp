@@ -1,0 +1,37 @@
+#include "support/game_fixture.h"
+
+#include "app/start.h"
+#include "foundation/save/save_controller.h"
+#include "platform/ui/pointer/picking.h"
+
+namespace overcoat {
+
+void GameFixture::Launch() {
+    _script.reset();
+    Restart(options.seed);
+    options.Launch();
+    _script = std::make_unique<playtest::Script>(CurrentRun(), [](const std::string&) {});
+}
+
+void GameFixture::LaunchToGameplay() {
+    constexpr float kLongestLoading = 10.0F;
+    Launch();
+    ASSERT_TRUE(PlayUntil(IsGameplayLoaded, kLongestLoading));
+}
+
+void GameFixture::LaunchToMenu() {
+    if (!SaveController::IsSaveExist()) {
+        SaveController::SaveToFile({.isTutorialDone = true});
+    }
+    LaunchToGameplay();
+}
+
+bool GameFixture::PlayUntil(const std::function<bool()>& done, float seconds) {
+    return _script->GetDriver().RunUntil(done, seconds);
+}
+
+bool GameFixture::CanTap(const std::string& control) {
+    return ui::FindControl(control).has_value();
+}
+
+}  // namespace overcoat
