@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "foundation/singletons.h"
+#include "foundation/objects/singleton.h"
 #include "platform/content/content_fields.h"
 
 namespace overcoat {

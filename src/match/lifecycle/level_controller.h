@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/singletons.h"
+#include "foundation/objects/singleton.h"
 #include "paint/team.h"
 
 namespace overcoat {

@@ -16,6 +16,9 @@ class Text;
 /// The name, flag and health that float over a character, tilted to face the level camera.
 class InfoBar : public Component {
 public:
+    /// The scale of the canvas that its parts are drawn on.
+    static constexpr float kWorldUnitsPerUnit = 0.05F;
+
     struct Links {
         Ref<ui::Image> bar;
         Ref<ui::Image> flag;
@@ -44,7 +47,6 @@ public:
     void HideRechargeField();
 
 private:
-    void OnEnable() override;
     void OnAfterFrame() override;
     void CenterNameAndFlag();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "platform/content/content_fields.h"
@@ -17,6 +18,8 @@ class Image;
 /// The two to five skulls that fly in for each further kill of the player's streak.
 class SkullAppear : public Component {
 public:
+    static constexpr std::size_t kSlotCount = 5;
+
     struct Settings {
         float speed = 5.0F;       ///< Fly-ins per second.
         float shakeSpeed = 3.0F;  ///< The push aside lasts 2 / this many seconds.
@@ -30,7 +33,7 @@ public:
 
     struct Links {
         std::vector<ui::SpriteRef> skullsType;  ///< By the streak's grade.
-        std::vector<Slot> slots;
+        std::array<Slot, kSlotCount> slots;
     };
 
     SkullAppear(const Settings& settings, Links links);
@@ -44,6 +47,7 @@ private:
     void OnFrame() override;
 
     void SetGrade(std::size_t grade);
+    SceneObject& Skull(std::size_t slot) const;
     Vec3 TargetPosition(std::size_t slot) const;
     Routine PlaySounds();
     Routine PushAway();

@@ -5,7 +5,6 @@
 namespace overcoat {
 
 class LongSlider;
-class MainMenuTutorial;
 class PlayerInputData;
 class SmallSlider;
 
@@ -21,14 +20,13 @@ public:
         Ref<ui::Button> leaveButton;
         Ref<LongSlider> volumeSlider;
         Ref<SmallSlider> vibrationSlider;
-        Ref<SceneObject> background;
-        Ref<SceneObject> settingField;
+        Ref<SceneObject> settingField;  ///< The panel with its dimmed background.
         Ref<SceneObject> icon;
         Ref<PlayerInputData> input;
-        Ref<MainMenuTutorial> mainMenuTutorial;
     };
 
-    void Link(const Links& links) { _links = links; }
+    explicit LevelSettings(const Links& links) : _links(links) {}
+
     void Init(Action onLeaveMatch);
 
     bool IsOpened() const { return _isOpened; }
@@ -39,12 +37,10 @@ public:
 
     void OnVolumeChanged();
     void OnVibrationChanged();
-    void LootBoxTutorial();
 
 private:
     void OnFrame() override;
     void OnLeaveMatch();
-    void ShowPanel(bool show);
 
     Links _links;
     bool _isOpened = false;
