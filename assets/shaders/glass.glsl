@@ -4,7 +4,7 @@
 #pragma depth_write off
 #include "include/lighting.glsl"
 
-uniform vec4 _Color = vec4(0.8, 0.93, 1.0, 0.14);  // Alpha is the opacity in the middle.
+uniform vec4 _Color = vec4(0.8, 0.93, 1.0, 0.08);  // Alpha is the opacity in the middle.
 uniform vec4 _GlowColor = vec4(1.0, 1.0, 1.0, 1.0);
 uniform float _GlowPower = 3.0;  // The higher, the thinner the glow.
 uniform vec4 _OutlineColor = vec4(0.09, 0.1, 0.22, 1.0);

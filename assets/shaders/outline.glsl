@@ -5,7 +5,7 @@
 #include "include/lighting.glsl"
 
 uniform float _OutlineScale = 0.07;
-uniform float _OutlineUnit = 1.0;  // World units of width for each unit of _OutlineScale.
+uniform float _OutlineUnit = 1.25;  // World units of width for each unit of _OutlineScale.
 uniform vec4 _OutlineColor = vec4(0.09, 0.1, 0.22, 1.0);
 uniform float _OutlineScale2;
 uniform float _OutlineUnit2 = 1.0;

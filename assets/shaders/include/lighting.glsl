@@ -32,9 +32,9 @@ float LitShare(vec3 normal, float sunlight) {
     return Ramp(0.08, 0.24, facing) * sunlight * (0.84 + 0.16 * facing) + 0.1 * min(normal.y, 0.0);
 }
 
-// The light on a pale surface: warm sun and cool shade.
+// The light on a pale surface: warm sun and cool shade. Walls take less sun than floors, which sets them apart.
 vec3 TwoTone(vec3 normal, float sunlight) {
-    return mix(uAmbientColor, uLightColor, LitShare(normal, sunlight));
+    return mix(uAmbientColor, uLightColor, LitShare(normal, sunlight) * (0.66 + 0.34 * normal.y * normal.y));
 }
 
 // A crisp highlight; `size` is about 0.01 for a glint and 0.05 for a broad one.

@@ -121,8 +121,10 @@ const Mesh* ParticleSystem::MeshFor(const View& view) {
         const Quat turned = plane * Quat::AngleAxis(particle.angle, Vec3::Forward());
         Vec3 right = turned * Vec3::Right() * size;
         Vec3 up = turned * Vec3::Up() * size;
-        const Vec3 flight = ProjectOnPlane(space.TransformVector(particle.velocity), view.forward);
+        Vec3 flight = ProjectOnPlane(space.TransformVector(particle.velocity), view.forward);
         if (_settings->facing == ParticleFacing::Velocity && flight.Length() > kMinVectorLength) {
+            // Pointing up the screen either way keeps the glint on top of a falling drop.
+            flight *= Sign(Dot(flight, view.rotation * Vec3::Up()));
             right = Cross(flight.Normalized(), view.forward) * size;
             up = flight.Normalized() * size +
                  flight * (_settings->stretch * Clamp01(size / particle.size));

@@ -1,0 +1,230 @@
+#include "platform/content/content.h"
+#include "platform/render/command_list.h"
+#include "platform/render/components/blob_shadow.h"
+#include "platform/render/components/camera.h"
+#include "platform/render/components/line_renderer.h"
+#include "platform/render/components/sprite_renderer.h"
+#include "platform/render/gpu/gl.h"
+#include "platform/render/gpu/gpu.h"
+#include "platform/render/graphics.h"
+#include "platform/render/mesh/mesh.h"
+#include "platform/render/mesh/shapes.h"
+#include "platform/render/model/model.h"
+#include "platform/render/model/model_picture.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/texture/render_texture.h"
+#include "platform/scene/scene.h"
+#include "support/runtime_fixture.h"
+
+namespace overcoat {
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+
+Color PixelOf(const Bitmap& bitmap, int x, int y) {
+    const std::uint8_t* pixel = bitmap.At(x, y);
+    return Color::Hex((pixel[0] << 16) | (pixel[1] << 8) | pixel[2], pixel[3] / 255.0F);
+}
+
+MATCHER_P(LooksLike, expected, "") {
+    *result_listener << "it is " << arg.r << ", " << arg.g << ", " << arg.b << ", " << arg.a;
+    return Distance(arg.ToVec4().Xyz(), expected.ToVec4().Xyz()) + std::abs(arg.a - expected.a) <
+           0.03F;
+}
+
+/// An offscreen display, and a camera that looks along +Z at 20 by 20 units of black.
+class DrawingTest : public RuntimeFixture {
+protected:
+    static constexpr int kSize = 200;
+
+    DrawingTest() {
+        Graphics::Open({.offscreen = true, .width = kSize, .height = kSize});
+        camera = stage->AddChild("Camera", {0, 0, -30})
+                     .Add<Camera>(
+                         Camera::Settings{.orthographicSize = 10, .background = Color::Black()});
+    }
+
+    void TearDown() override { EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR}); }
+
+    MeshRenderer& Add(MeshData mesh, std::string_view shader, Color color, Vec3 position = {}) {
+        auto& renderer =
+            stage->AddChild("Thing", position)
+                .Add<MeshRenderer>(Mesh::Create(std::move(mesh)), Material::Shared(shader));
+        renderer.Properties().SetColor("_Color", color);
+        return renderer;
+    }
+
+    SceneObject& AddModel(std::string_view json) {
+        return Model::Read(ContentNode::Parse(json, "toy.json")).Instantiate(*stage);
+    }
+
+    Color SeenAt(Vec3 world) const {
+        const Vec3 pixel = camera->WorldToScreenPoint(world);
+        return PixelOf(Graphics::ReadFrame(), FloorToInt(pixel.x), kSize - 1 - FloorToInt(pixel.y));
+    }
+
+    Ref<SceneObject> stage = Scene::Create("Stage");
+    Ref<Camera> camera;
+};
+
+TEST_F(DrawingTest, DrawsFrontFacesByDepthAndBlendsFromTheBackAtBothQualities) {
+    Add(shapes::Quad({4, 4}), "unlit", kRed, {5, 5, 0});
+    Add(shapes::Quad({8, 8}), "unlit", kGreen, {5, 5, 1});
+    Add(shapes::Quad({4, 4}), "unlit", kRed, {-5, 5, 0}).Object().SetEulerAngles({0, 180, 0});
+    Add(shapes::Quad({4, 4}), "unlit", kBlue, {-5, -5, 0}).Object().SetLocalScale({-1, 1, 1});
+    Add(shapes::Quad({4, 4}), "sprite", kRed.WithAlpha(0.5F), {5, -5, 0});
+    Add(shapes::Quad({4, 4}), "sprite", kGreen, {5, -5, 1});
+    for (const QualityLevel quality : {QualityLevel::Low, QualityLevel::Medium}) {
+        RenderSettings::Current().quality = quality;
+        EXPECT_THAT(SeenAt({5, 5, 0}), LooksLike(kRed));
+        EXPECT_THAT(SeenAt({8, 8, 0}), LooksLike(kGreen));
+        EXPECT_THAT(SeenAt({-5, 5, 0}), LooksLike(Color::Black()));
+        EXPECT_THAT(SeenAt({-5, -5, 0}), LooksLike(kBlue));
+        EXPECT_THAT(SeenAt({5, -5, 0}), LooksLike(Color{0.5F, 0.5F, 0}));
+    }
+}
+
+TEST_F(DrawingTest, CamerasDrawTheirLayersInOrderOfDepthOrIntoATexture) {
+    const Layer front = Layer::Named("Front");
+    Add(shapes::Quad({12, 12}), "unlit", kRed);
+    Add(shapes::Quad({4, 4}), "unlit", kGreen, {0, 0, 5}).Object().SetLayer(front);
+    auto& second = camera->Object().Add<Camera>(Camera::Settings{
+        .orthographicSize = 10, .depth = 1, .clearsColor = false, .layers = LayerMask::Of(front)});
+    EXPECT_THAT(SeenAt({}), LooksLike(kGreen));
+    EXPECT_THAT(SeenAt({5, 0, 0}), LooksLike(kRed));
+
+    second.SetTargetTexture(
+        RenderTexture::Create(20, 20, {.hasDepth = true, .multisampled = true}));
+    EXPECT_THAT(SeenAt({}), LooksLike(kRed));
+    EXPECT_THAT(PixelOf(second.TargetTexture()->Read(), 10, 10), LooksLike(kGreen));
+    EXPECT_THAT(PixelOf(second.TargetTexture()->Read(), 15, 10), LooksLike(Color::Clear()));
+}
+
+TEST_F(DrawingTest, TexturesStandUprightAndTakeUpdatesBeforeAndAfterTheirFirstDraw) {
+    Bitmap dot(1, 1);
+    dot.pixels = {255, 0, 0, 255};
+    const TexturePtr texture = Texture::Create(Bitmap(2, 2), {.filter = TextureFilter::Nearest});
+    stage->AddChild("Sprite").Add<SpriteRenderer>(texture, Vec2{20, 20});
+    texture->Update(dot, 0, 0);
+    EXPECT_THAT(SeenAt({-5, 5, 0}), LooksLike(kRed));
+    texture->Update(dot, 1, 1);
+    EXPECT_THAT(SeenAt({5, -5, 0}), LooksLike(kRed));
+    EXPECT_THAT(SeenAt({5, 5, 0}), LooksLike(Color::Black()));
+    EXPECT_THROW(texture->Update(dot, 2, 0), std::out_of_range);
+}
+
+TEST_F(DrawingTest, ACommandListDrawsAtOnceAndKeepsTexelsOutsideItsScissor) {
+    const RenderTexturePtr target = RenderTexture::Create(8, 8);
+    target->Clear(kBlue);
+    const MaterialPtr brush = Material::Create("unlit");
+    brush->SetColor("_Color", kRed);
+    CommandList commands;
+    commands.SetRenderTarget(target);
+    commands.SetScissor({{0, 0}, {0.45F, 0.45F}});
+    commands.DrawFullTarget(brush);
+    commands.Execute();
+    const Bitmap result = target->Read();
+    EXPECT_THAT(PixelOf(result, 3, 4), LooksLike(kRed));
+    EXPECT_THAT(PixelOf(result, 4, 4), LooksLike(kBlue));
+    EXPECT_THAT(PixelOf(result, 3, 3), LooksLike(kBlue));
+}
+
+TEST_F(DrawingTest, ShadowsFollowTheirCastersAndAreNotDrawnAgainWhileThoseRest) {
+    camera->Object().SetPosition({0, 30, 0});
+    camera->Object().SetEulerAngles({90, 0, 0});
+    Add(shapes::Plane({20, 20}), "scenery", Color::White());
+    MeshRenderer& roof = Add(shapes::Box({4, 1, 4}, 0), "scenery", Color::White(), {0, 8, 0});
+    roof.SetCastsShadow(true);
+    const Vec3 sunRay = Quat::Euler(56, -32, 0) * Vec3::Forward();
+    const Vec3 shadow = Vec3{0, 8, 0} + sunRay * (8 / -sunRay.y);
+    const Color shade = RenderSettings::Current().ambientLight;
+    EXPECT_THAT(SeenAt(shadow), LooksLike(shade));
+    const Color lit = SeenAt(-shadow);
+    EXPECT_GT(lit.r, 0.9F);
+    EXPECT_THAT(SeenAt({}), LooksLike(lit));
+
+    Graphics::Device()->TakeStats();
+    RunFrames(1);
+    EXPECT_EQ(Graphics::Device()->TakeStats().draws, 2);
+
+    roof.Object().SetPosition({50, 8, 0});
+    EXPECT_THAT(SeenAt(shadow), LooksLike(lit));
+    stage->AddChild("Walker", shadow).Add<BlobShadow>(2.0F);
+    EXPECT_THAT(SeenAt(shadow), LooksLike(shade * lit));
+}
+
+TEST_F(DrawingTest, ModelsSwellAndShowOutlinesAndLiquidLayers) {
+    auto& ball =
+        AddModel(
+            R"({"shapes": [{"sphere": 3, "color": "#0000FF", "glow": 1}], "bulge": {"amount": 1, "from": -3, "to": 3}})")
+            .Get<MeshRenderer>();
+    ball.Properties().SetColor("_OutlineColor2", kGreen);
+    ball.Properties().SetFloat("_OutlineScale2", 0.3F);
+    EXPECT_THAT(SeenAt({3.15F, 0, 0}), LooksLike(kGreen));
+    ball.SetBlendShapeWeight(0, 50);
+    EXPECT_GT(SeenAt({4, 0, 0}).b, 0.9F);
+    EXPECT_EQ(SeenAt({5, 0, 0}).b, 0);
+    ball.SetEnabled(false);
+
+    AddModel(R"({"shapes": [{"cylinder": [3, 10], "material": "tank"}], "materials": {"tank": {
+        "shader": "liquid_layers", "_Fill": 1, "_Color1": "#FF0000", "_Color1Amount": 0.3, "_Color2": "#00FF00", "_Color2Amount": 0.4}}})");
+    EXPECT_GT(SeenAt({0, -2.5F, 0}).r, 0.8F);
+    EXPECT_GT(SeenAt({0, -1.5F, 0}).g, 0.8F);
+    EXPECT_THAT(SeenAt({0, 2.5F, 0}), LooksLike(Color::Black()));
+}
+
+TEST_F(DrawingTest, ALineFollowsItsPointsAndOneOfNoLengthDrawsNothing) {
+    auto& line =
+        stage->AddChild("Line").Add<LineRenderer>(LineRenderer::Settings{2, 2, kRed, kRed});
+    EXPECT_THAT(SeenAt({}), LooksLike(Color::Black()));
+    line.SetPositions({{-8, 0, 0}, {0, 4, 0}, {8, 0, 0}});
+    EXPECT_THAT(SeenAt({4, 2, 0}), LooksLike(kRed));
+    EXPECT_THAT(SeenAt({}), LooksLike(Color::Black()));
+}
+
+TEST_F(DrawingTest, APictureShowsItsModelAloneFromTheFrontAndLeavesNoObjects) {
+    Add(shapes::Sphere(5), "unlit", kBlue);
+    const int objects = Scene::ObjectCount();
+    const Model model = Model::Read(ContentNode::Parse(R"({"shapes": [
+        {"sphere": 1, "material": "unlit"}, {"sphere": 0.3, "at": [0, 0, 1], "material": "unlit", "color": "#00FF00"}]})",
+                                                       "toy.json"));
+    const TexturePtr picture = ModelPicture(model, {.yaw = 0, .pitch = 0}, [](SceneObject& copy) {
+        copy.Get<MeshRenderer>().Properties().SetColor("_Color", kRed);
+    });
+    RunFrames(1);
+    EXPECT_EQ(Scene::ObjectCount(), objects);
+
+    stage->AddChild("Card", {0, 0, -10}).Add<SpriteRenderer>(picture, Vec2{20, 20});
+    EXPECT_THAT(SeenAt({}), LooksLike(kGreen));
+    EXPECT_THAT(SeenAt({7, 0, 0}), LooksLike(kRed));
+    EXPECT_THAT(SeenAt({9, 9, 0}), LooksLike(Color::Black()));
+}
+
+TEST_F(DrawingTest, WhatWaitsSwitchedOffIsCompiledBeforeItFirstShows) {
+    stage->SetActive(false);
+    camera->Object().SetParent(nullptr);
+    for (const char* shader :
+         {"toon", "scenery", "paint", "liquid", "glass", "water", "line", "particle"}) {
+        Add(shapes::Sphere(1), shader, kRed).Properties().SetFloat("_OutlineScale2", 1);
+    }
+    RunFrames(1);
+    Graphics::Device()->TakeStats();
+    stage->SetActive(true);
+    RunFrames(1);
+    const DrawStats stats = Graphics::Device()->TakeStats();
+    EXPECT_EQ(stats.draws, 10);
+    EXPECT_EQ(stats.programsCompiled, 0);
+}
+
+TEST_F(DrawingTest, AShaderThatDoesNotCompileNamesItsFile) {
+    Material broken("toon");
+    broken.EnableKeyword("main");
+    EXPECT_THAT(
+        [&] { Graphics::WarmUp(broken); },
+        testing::ThrowsMessage<ContentError>(testing::HasSubstr("assets/shaders/toon.glsl")));
+}
+
+}  // namespace
+}  // namespace overcoat
