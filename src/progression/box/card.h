@@ -20,7 +20,9 @@ public:
 
     struct Links {
         Ref<CardRenderer> cardRenderer;
-        Ref<Animator> animation;  ///< Plays "CardFlip" and "CardClick".
+        Ref<Animator> animation;        ///< Plays "CardFlip" and "CardClick".
+        Ref<SceneObject> visual;        ///< What those clips move.
+        Ref<Animator> cameraAnimation;  ///< Plays "LittleShake".
     };
 
     Card(const Settings& settings, Links links) : _settings(settings), _links(std::move(links)) {}

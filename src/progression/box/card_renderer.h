@@ -42,6 +42,8 @@ public:
 
 private:
     void OnFrame() override;
+    /// Null for coins.
+    const MultiplyLootSO* CardRecord() const;
 
     Settings _settings;
     Links _links;

@@ -37,6 +37,7 @@ private:
     void CardSelected();
     void Fade(float alpha);
     void PlaceCards();
+    void SetCardsActive(bool active);
 
     Links _links;
     float _flyingToPositionsLerp = 0.0F;

@@ -29,8 +29,6 @@ public:
     void ResetSave();
 
 private:
-    Routine GrantContents(Ref<Wallet> wallet, int slotNumber, int count, bool isTutorialBox);
-
     Links _links;
     std::vector<DealtLoot> _lootsToGet;
 };

@@ -23,7 +23,7 @@ public:
     struct Links {
         Ref<SceneObject> availableItemGroup;
         Ref<ui::RectTransform> openField;  ///< Takes the height of the rows.
-        std::function<ShopCard&(SceneObject& parent)> cardInstance;
+        std::function<ShopCard&(SceneObject& parent, const MultiplyLootSO& loot)> cardInstance;
         Ref<LootInfoPanelView> lootInfoPanelView;
         std::vector<Ref<MultiplyLootSO>> loots;  ///< In the order shown.
     };

@@ -7,7 +7,8 @@ namespace overcoat {
 
 class LootContainer;
 
-/// The menu's badge with the number of guns that have the cards for an upgrade.
+/// The menu's badge with the number of guns that have the cards for an upgrade. It follows the
+/// loot table by itself.
 class GunUpgradeView : public Component {
 public:
     struct Links {
@@ -18,10 +19,9 @@ public:
 
     explicit GunUpgradeView(Links links) : _links(std::move(links)) {}
 
-    void RefreshUpgradeStatus();
-
 private:
     void OnAttach() override;
+    void RefreshUpgradeStatus();
 
     Links _links;
 };

@@ -25,7 +25,7 @@ public:
         Ref<ui::Text> healthValue;
         Ref<ui::Text> cardCount;
         Ref<SceneObject> jettonInfo;  ///< The badge around the card count.
-        Ref<ui::Button> buttonUpgrade;
+        Ref<SceneObject> buttonUpgrade;
         Ref<ui::Image> buttonImage;
         ui::SpriteRef closedSprite;
         ui::SpriteRef upgradeSprite;

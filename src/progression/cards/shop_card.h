@@ -46,8 +46,6 @@ public:
     void InfoClick();
 
 private:
-    bool Select(bool isSound);
-    void ShowSelection();
     void ShowButtons(bool shown);
 
     Links _links;

@@ -28,7 +28,7 @@ public:
 
     void SelectAnimaiton();
     void Unselect() { _cardSelectAnimation.Stop(); }
-    void PlayUpgradeAnimation();
+    void PlayUpgradeAnimation() { _upgradeAnimation.Play(); }
     void ArrowSetActive(bool active) { _arrowAnimator.SetAnimationActivness(active); }
 
 private:

@@ -75,10 +75,6 @@ void LootSO::SubscribeOnUpgradeEvent(const Referable& owner, Action handler) {
     _onUpgrade.Add(owner, std::move(handler));
 }
 
-void LootSO::UnsubscribeFromUpgradeEvent(const Referable& owner) {
-    _onUpgrade.Remove(owner);
-}
-
 void LootSO::ApplyPistolRule() {
     if (_settings.assetName == kPistolAssetName && !_isOpen) {
         _isOpen = true;

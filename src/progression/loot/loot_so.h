@@ -58,9 +58,8 @@ public:
     void UnMarkAsUsed() { _isMarkAsUsed = false; }
     void ResetData();
 
-    /// `handler` runs after an upgrade and after cards are added.
+    /// `handler` runs after an upgrade and after cards are added, for as long as `owner` lives.
     void SubscribeOnUpgradeEvent(const Referable& owner, Action handler);
-    void UnsubscribeFromUpgradeEvent(const Referable& owner);
 
 protected:
     /// Pays for the upgrade that is about to happen.

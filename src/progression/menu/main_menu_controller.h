@@ -11,7 +11,6 @@ class ButtonAnimator;
 class CameraMover;
 class CardGrid;
 class CharacterRotationField;
-class GunUpgradeView;
 class MenuCharacterRotator;
 class ShopMover;
 class ShopPurchaseData;
@@ -31,15 +30,14 @@ public:
         Ref<ui::Button> shopCloseButton;
         /// The widgets that pop out while the shop is open.
         std::vector<Ref<ButtonAnimator>> widgetAnimators;
-        Ref<GunUpgradeView> gunUpgradeView;
     };
 
     explicit MainMenuController(Links links) : _links(std::move(links)) {}
 
     /// Once, after the settings are loaded and before the loot and the progress are.
     void Init();
-    void Show();
-    void Hide();
+    void Show() { Object().SetActive(true); }
+    void Hide() { Object().SetActive(false); }
     bool IsShown() const { return Object().IsActive(); }
 
     void OpenShop(bool withGuns);
@@ -49,6 +47,7 @@ private:
     void ShopClosed();
 
     Links _links;
+    bool _isShopOpen = false;
 };
 
 }  // namespace overcoat

@@ -60,7 +60,6 @@ private:
     void OnDisable() override;
     void OnPhysicsStep() override;
 
-    void RunAndClose(Action action);
     void ShowConnection();
     void SetCanOpen(bool canOpen);
 

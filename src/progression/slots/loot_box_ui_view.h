@@ -56,11 +56,10 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// The frame and the box, with no countdown and only a ready box's hint.
     void ShowFrame(bool hasBox, bool canOpen);
-    void ShowNothing();
     void HideHints();
-    void OpenButtonActive(bool active);
-    void StopClip();
+    void PlayClip(bool playing);
 
     Links _links;
     bool _isEmpty = true;

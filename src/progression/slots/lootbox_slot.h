@@ -31,13 +31,16 @@ public:
     LootboxSlotState State() const { return _state; }
     LootBoxUIView& View() const;
     PersonalLootboxTimer& Timer() const;
+    /// Its entry in the slot file.
+    const SavedSlot& Saved() const;
     /// The slot file marks its box as one of 5 seconds, which needs no network.
-    bool IsShort() const;
+    bool IsShort() const { return Saved().isShortLootBox; }
 
     void OnLootboxClick();
     /// Starts the timer of a waiting box.
     void StartTimer();
-    void StartTimer(int seconds, bool isAbsence);
+    /// Shows and runs the countdown from `seconds`.
+    void RunTimer(int seconds);
     void ShowRewardAndGetLootbox();
 
     void WhenTimerFinish();

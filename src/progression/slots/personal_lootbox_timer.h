@@ -18,6 +18,8 @@ class PersonalLootboxTimer : public Component {
 public:
     static constexpr int kBoxSeconds = 7200;
     static constexpr int kShortBoxSeconds = 5;
+    /// The store's count of the timers that the player has started.
+    static constexpr const char* kStartCountKey = "StartTimerCount";
 
     struct Links {
         Ref<LootboxSlotsController> lootboxSlotsController;
@@ -25,7 +27,6 @@ public:
         Ref<LootContainer> lootContainer;
         Ref<ui::Text> timerText;
         Ref<ui::Image> timerProgressFill;
-        Ref<SceneObject> noConnetionPanel;
     };
 
     explicit PersonalLootboxTimer(Links links) : _links(std::move(links)) {}
@@ -34,6 +35,7 @@ public:
     static std::string ConvertFromSecondsToNormalTime(int seconds);
 
     bool IsTimerActive() const { return _isTimerActive; }
+    const std::string& TimerStartTime() const { return _timerStartTime; }
     /// The seconds left.
     int TimeInSeconds() const { return _timeInSeconds; }
     /// The box's whole duration in seconds.
@@ -42,14 +44,17 @@ public:
     std::string TimeToOpenInfoText() const;
     void SetMaxTimerTime(int seconds) { _timeToOpen = seconds; }
 
-    /// `isAbsence` resumes a timer that was started before.
-    void StartTimer(int seconds, bool isAbsence);
+    /// Runs the countdown from `seconds`.
+    void StartTimer(int seconds);
+    /// Counts a timer that the player has just started, saves it and asks the server to date it.
+    void RecordStart();
     void TimerFinish();
     void DisableTimer();
     /// For debugging.
     void DecreaseTimer() { _timeInSeconds = kShortBoxSeconds; }
 
-    void LoadTimer(const SavedSlot& saved);
+    /// Takes the start time, the running flag and the duration from the slot's entry.
+    void LoadTimer();
     /// Gives a running timer that never got its start time this one, and saves it.
     void StampIfUndated(const std::string& now);
     /// Restores the slot to its saved state, `absenceSeconds` after its timer started.
@@ -59,7 +64,6 @@ public:
 
 private:
     LootboxSlot& Slot() const;
-    void AskForStartTime();
     void Tick();
     void ShowTime();
     void ShowFinished();

@@ -4,13 +4,14 @@
 
 namespace overcoat {
 
-/// Slides the money panel in from the left and out again.
+/// Slides the money panel in from the left, as it does whenever it appears, and out again.
 class MoneyFieldMover : public Component {
 public:
     void Show();
     void Hide();
 
 private:
+    void OnEnable() override { Show(); }
     void OnFrame() override;
     void Slide(float startX, float targetX);
     void Place(float x);

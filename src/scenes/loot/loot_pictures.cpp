@@ -19,11 +19,7 @@ struct BoxPictures {
 };
 
 ui::SpriteRef Render(const std::string& model, const PictureSettings& view, Color paint) {
-    const auto tint = [paint](SceneObject& copy) {
-        for (Renderer* renderer : copy.FindAllInChildren<Renderer>()) {
-            renderer->Properties().SetColor("_Color", paint);
-        }
-    };
+    const auto tint = [paint](SceneObject& copy) { PaintModel(copy, paint); };
     const Vec2 size{static_cast<float>(view.width), static_cast<float>(view.height)};
     return ui::SpriteFromTexture(model, size,
                                  [=] { return ModelPicture(Model::Load(model), view, tint); });
@@ -41,6 +37,12 @@ Color PaintOf(BoxLook look) {
 }
 
 }  // namespace
+
+void PaintModel(SceneObject& model, Color paint) {
+    for (Renderer* renderer : model.FindAllInChildren<Renderer>()) {
+        renderer->Properties().SetColor("_Color", paint);
+    }
+}
 
 ui::SpriteRef GunPicture(WeaponType type, int pixels) {
     PictureSettings view;

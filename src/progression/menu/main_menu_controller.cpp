@@ -1,0 +1,56 @@
+#include "progression/menu/main_menu_controller.h"
+
+#include "characters/controls/character_rotation_field.h"
+#include "foundation/sound/sound_controller.h"
+#include "match/cameras/camera_mover.h"
+#include "platform/ui/controls/button.h"
+#include "progression/cards/card_grid.h"
+#include "progression/menu/button_animator.h"
+#include "progression/menu/menu_character_rotator.h"
+#include "progression/menu/shop_mover.h"
+#include "progression/wallet/shop_purchase_data.h"
+#include "services/events/analitycs.h"
+
+namespace overcoat {
+
+void MainMenuController::Init() {
+    _links.shopMover->Init([this] { ShopClosed(); });
+    _links.shopButton->onClick.Add([this] { OpenShop(false); });
+    _links.gunButton->onClick.Add([this] { OpenShop(true); });
+    _links.shopCloseButton->onClick.Add([this] { CloseShop(); });
+    _links.shopPurchaseData->Init();
+}
+
+void MainMenuController::OpenShop(bool withGuns) {
+    _isShopOpen = true;
+    Analitycs::ShopButtonPressed();
+    _links.cardGrid->RefreshCards();
+    _links.cardGrid->Object().SetActive(withGuns);
+    SoundController::Sounds()->PlayButtonSound();
+    _links.menuCharacterRotator->SetShopRotation();
+    _links.characterRotationField->SetShopPosition();
+    for (const Ref<ButtonAnimator>& widget : _links.widgetAnimators) {
+        widget->Hide();
+    }
+    _links.cameraMover->MoveToShop();
+    _links.shopMover->Show();
+}
+
+void MainMenuController::CloseShop() {
+    if (!std::exchange(_isShopOpen, false)) {
+        return;
+    }
+    SoundController::Sounds()->PlayButtonSound();
+    _links.characterRotationField->SetMenuPosition();
+    _links.menuCharacterRotator->SetMenuRotation();
+    _links.cameraMover->MoveToDefault();
+    _links.shopMover->Hide();
+}
+
+void MainMenuController::ShopClosed() {
+    for (const Ref<ButtonAnimator>& widget : _links.widgetAnimators) {
+        widget->Show();
+    }
+}
+
+}  // namespace overcoat

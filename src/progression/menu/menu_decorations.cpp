@@ -1,0 +1,34 @@
+#include "progression/menu/menu_decorations.h"
+
+#include "platform/core/time.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace overcoat {
+namespace {
+
+constexpr float kTextBackgroundHeight = 50.0F;
+
+}  // namespace
+
+void UIScaleWave::OnFrame() {
+    _time = Repeat(_time + Time::Delta() * _settings.speed, 1.0F);
+    Object().SetUniformScale(_settings.defaultScale +
+                             _settings.amplitude * std::sin(2.0F * kPi * _time));
+}
+
+void BackPanelAnimation::OnFrame() {
+    _distanceMove =
+        Repeat(_distanceMove + Time::Delta() * _settings.speed, _settings.distanceWhenSwitch);
+    Object().SetLocalPosition({_distanceMove, _distanceMove, 0.0F});
+}
+
+void TextBackground::OnFrame() {
+    ui::RectTransform::Of(Object()).SetSize({_text->PreferredSize().x, kTextBackgroundHeight});
+}
+
+void ImageFiller::Fill() {
+    ui::RectTransform::Of(Object()).SetAnchoredPosition({_startWidth, 0.0F});
+}
+
+}  // namespace overcoat

@@ -1,0 +1,61 @@
+#include "scenes/menu/menu_stage.h"
+
+#include "characters/look/character_ik.h"
+#include "match/cameras/camera_mover.h"
+#include "platform/animation/animator.h"
+#include "platform/content/content.h"
+#include "platform/render/model/model.h"
+#include "progression/loot/character_weapon.h"
+#include "progression/menu/menu_character_rotator.h"
+#include "scenes/loot/loot_widgets.h"
+#include "scenes/loot/stage.h"
+#include "scenes/weapons/character_weapons.h"
+#include "weapons/cards/preview_weapon.h"
+
+namespace overcoat {
+namespace {
+
+constexpr float kStageHeight = -1200.0F;
+
+void BuildSurroundings(SceneObject& stage, Camera& camera) {
+    SceneObject& sky = BuildBackdrop(stage, camera);
+    kit::Shape(sky, "menu_sky", kit::Stretch());
+    BuildScenery(stage, "menu/island");
+    Model::Load("menu/horizon").Instantiate(stage).Add<Animator>("menu_horizon");
+}
+
+void BuildCharacter(SceneObject& stage, const ContentNode& tuning, MenuStage& parts) {
+    const auto turns = tuning.Read<MenuCharacterRotator::Settings>("character");
+    SceneObject& turntable = stage.AddChild("MenuCharacter");
+    turntable.SetLocalRotation(turns.inMenuRotation);
+    parts.rotator = turntable.Add<MenuCharacterRotator>(turns);
+    parts.character = BuildDisplayCharacter(turntable);
+    parts.character.animator->Play("Menu");
+    parts.character.ik->EnableIK();
+
+    // Guns find their place from the feet, yet should breathe with the chest.
+    SceneObject& mount = parts.character.root->AddChild("Guns");
+    mount.SetParent(parts.character.gunMount.Get());
+    parts.weapon = turntable.Add<CharacterWeapon>(
+        CharacterWeapon::Links{BuildPreviewWeapons(mount), parts.character.ik});
+}
+
+}  // namespace
+
+MenuStage BuildMenuStage(SceneObject& menu) {
+    const ContentNode tuning = Content::Load("tuning/menu.json");
+    SceneObject& stage = BuildStage(menu, "MenuStage", kStageHeight);
+    MenuStage parts;
+
+    const ContentNode view = tuning["camera"];
+    SceneObject& camera = stage.AddChild("MenuCamera");
+    camera.SetLocalRotation(view.Read<Quat>("rotation"));
+    parts.camera = AddStageCamera(camera, view["lens"]);
+    parts.cameraMover = camera.Add<CameraMover>(view.Read<CameraMover::Settings>("mover"));
+
+    BuildSurroundings(stage, *parts.camera);
+    BuildCharacter(stage, tuning, parts);
+    return parts;
+}
+
+}  // namespace overcoat
