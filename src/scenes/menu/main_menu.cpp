@@ -7,6 +7,7 @@
 #include "platform/render/components/camera.h"
 #include "progression/box/box_container.h"
 #include "progression/cards/gun_upgrade_view.h"
+#include "progression/cards/health_view.h"
 #include "progression/menu/button_animator.h"
 #include "progression/menu/main_menu_controller.h"
 #include "progression/menu/menu_decorations.h"
