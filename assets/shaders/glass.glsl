@@ -32,7 +32,7 @@ void main() {
     float fresnel = Fresnel(normal, toCamera);
     float glow = pow(clamp(fresnel / (1.0 - _EdgeWidth), 0.001, 1.0), _GlowPower);
     vec4 color = Over(vec4(0.0), _Color.rgb, _Color.a);
-    color = Over(color, _GlowColor.rgb, 0.75 * glow);
+    color = Over(color, _GlowColor.rgb, 0.62 * glow);
     color = Over(color, vec3(1.0), max(0.9 * Highlight(normal, toCamera, 0.022), 0.7 * _Flash));
     fragColor = Over(color, _OutlineColor.rgb, Ramp(0.0, 0.06, fresnel - 1.0 + _EdgeWidth));
 }

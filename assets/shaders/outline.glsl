@@ -24,11 +24,13 @@ void main() {
     float viewHeight = uViewScale.x * vDepth + uViewScale.y;
 #ifdef HIGHLIGHT
     float width = min(_OutlineScale2 * _OutlineUnit2, kWidestHighlight * viewHeight);
-    // Pushed back, the highlight rings the whole figure instead of each of its shapes.
-    world += normalize(world - uCameraPosition) * 3.0 * width;
+    const float kPushBack = 3.0;
 #else
     float width = min(_OutlineScale * _OutlineUnit, kWidestLine * viewHeight);
+    const float kPushBack = 1.2;
 #endif
+    // Pushed back, the line leaves no specks where shapes meet, and the highlight rings the figure as a whole.
+    world += normalize(world - uCameraPosition) * kPushBack * width;
     gl_Position = ToClip(world + WorldNormal() * width * aFinish.z);
 }
 #else

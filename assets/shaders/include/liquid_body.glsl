@@ -21,6 +21,11 @@ void main() {
     float height = world.y - uBoundsCenter.y + dot(fromPivot, vec2(_WobbleAmountX, _WobbleAmountZ));
     vLevel = 0.5 + height / max(isPlaced ? _BoundHeight : uBoundsSize.y, 0.0001);
     vNormal = WorldNormal();
+#ifdef BALL
+    // Sliding the inside along the line of sight to just behind the front hides whatever reaches into the ball.
+    vec3 sight = normalize(world - uCameraPosition);
+    world -= sight * 1.7 * max(dot(world - uBoundsCenter, sight), 0.0);
+#endif
     gl_Position = ToClip(world);
 }
 #else
