@@ -12,18 +12,12 @@
 namespace overcoat {
 namespace {
 
-/// The ball that keeps a fast body from passing through walls, as a share of its length.
-constexpr float kCoreShare = 0.4F;
+/// The share of a ball that is cast ahead of it, so that it stops at a wall however fast it flies.
+constexpr float kCoreShare = 0.8F;
+/// How far from a wall the centre of a body is put back.
+constexpr float kWallClearance = 0.05F;
 constexpr float kRestingSpeed = 0.3F;
 constexpr float kRestingSpin = 0.6F;
-
-float Length(const btCollisionShape& shape) {
-    btVector3 min;
-    btVector3 max;
-    shape.getAabb(btTransform::getIdentity(), min, max);
-    const btVector3 size = max - min;
-    return size[size.maxAxis()];
-}
 
 float Damping(float drag) {
     return Clamp01(1.0F - drag * Time::kPhysicsStep);
@@ -97,6 +91,9 @@ void BodyProxy::ReadFromScene() {
 }
 
 void BodyProxy::WriteToScene() {
+    if (IsAwake() && _collider) {
+        UndoPassingThrough();
+    }
     _body->SetVelocity(FromBullet(_native.getLinearVelocity()));
     _body->SetAngularVelocity(FromBullet(_native.getAngularVelocity()));
     if (!IsAwake()) {
@@ -112,6 +109,18 @@ btTransform BodyProxy::ScenePose() const {
     return ToBullet(_object->Position(), _object->Rotation()) * _localPose;
 }
 
+void BodyProxy::UndoPassingThrough() {
+    btTransform pose = _native.getWorldTransform();
+    const Vec3 from = FromBullet(ScenePose().getOrigin());
+    const Vec3 way = FromBullet(pose.getOrigin()) - from;
+    const std::optional<RaycastHit> hit = Physics::Raycast(
+        from, way, way.Length(), Physics::LayersMeeting(_collider->GetLayer()), Triggers::Ignore);
+    if (hit && _collider != hit->collider) {
+        pose.setOrigin(ToBullet(hit->point + hit->normal * kWallClearance));
+        _native.setCenterOfMassTransform(pose);
+    }
+}
+
 void BodyProxy::ApplySettings() {
     const RigidBody::Settings& settings = _body->GetSettings();
     btVector3 inertia;
@@ -122,9 +131,11 @@ void BodyProxy::ApplySettings() {
     _native.setRestitution(settings.bounciness);
     _native.setFriction(settings.friction);
     _native.setSleepingThresholds(kRestingSpeed, kRestingSpin);
-    const float core = Length(*_shape) * kCoreShare;
-    _native.setCcdSweptSphereRadius(core);
-    _native.setCcdMotionThreshold(core / 2.0F);
+    if (_shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+        const float core = static_cast<const btSphereShape&>(*_shape).getRadius() * kCoreShare;
+        _native.setCcdSweptSphereRadius(core);
+        _native.setCcdMotionThreshold(core);
+    }
     if (!_collider) {
         _native.setActivationState(DISABLE_DEACTIVATION);
     }

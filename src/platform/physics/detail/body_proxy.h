@@ -35,6 +35,8 @@ public:
 
 private:
     btTransform ScenePose() const;
+    /// A thin body can cross a surface between two steps without ever touching it.
+    void UndoPassingThrough();
     void ApplySettings();
 
     btDiscreteDynamicsWorld& _world;
