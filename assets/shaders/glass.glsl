@@ -26,6 +26,14 @@ vec4 Over(vec4 below, vec3 color, float opacity) {
     return mix(below, vec4(color, 1.0), opacity);
 }
 
+// The squared cosine grows evenly from the silhouette inwards, so its slope tells how to keep the line a pixel wide.
+float Edge(float cosine) {
+    float inward = cosine * cosine;
+    float pixel = max(length(vec2(dFdx(inward), dFdy(inward))), 0.0001);
+    float width = max(_EdgeWidth * _EdgeWidth, min(1.7 * pixel, 0.25));
+    return Saturate((width - inward) / pixel + 0.5);
+}
+
 void main() {
     vec3 normal = normalize(vNormal);
     vec3 toCamera = normalize(vToCamera);
@@ -34,6 +42,6 @@ void main() {
     vec4 color = Over(vec4(0.0), _Color.rgb, _Color.a);
     color = Over(color, _GlowColor.rgb, 0.62 * glow);
     color = Over(color, vec3(1.0), max(0.9 * Highlight(normal, toCamera, 0.022), 0.7 * _Flash));
-    fragColor = Over(color, _OutlineColor.rgb, Ramp(0.0, 0.06, fresnel - 1.0 + _EdgeWidth));
+    fragColor = Over(color, _OutlineColor.rgb, _EdgeWidth > 0.0 ? Edge(1.0 - fresnel) : 0.0);
 }
 #endif

@@ -14,8 +14,8 @@
 namespace overcoat {
 namespace {
 
-constexpr float kLowPixelError = 1.4F;
-constexpr float kMediumPixelError = 0.9F;
+constexpr float kLowPixelError = 1.6F;
+constexpr float kMediumPixelError = 1.15F;
 
 Lens LensOf(const Camera::Settings& settings) {
     return {settings.fieldOfView, settings.orthographicSize, settings.nearClip, settings.farClip};
