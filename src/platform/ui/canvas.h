@@ -18,8 +18,8 @@ enum class CanvasSpace {
 /// tree's components run on.
 ///
 /// A canvas that fills the screen is `kReferenceSize.x` units wide at any window size, and as high
-/// as the window's shape makes it, with its origin in the middle. A window wider than the reference
-/// shape shrinks it just enough to keep `kMinHeight`.
+/// as the window's shape makes it, with its origin in the middle. A very wide window gets a wider
+/// canvas, so that it keeps `kMinHeight`.
 class Canvas final : public Element {
 public:
     static constexpr Vec2 kReferenceSize{1300, 600};
@@ -48,7 +48,10 @@ public:
 
     /// Screen pixels to a unit of the canvases that fill the screen.
     static float PixelsPerUnit();
-    /// Follows the screen's size; the UI calls this in every frame.
+    /// Between screen pixels and the coordinates of those canvases.
+    static Vec2 FromScreen(Vec2 pixel);
+    static Vec2 ToScreen(Vec2 point);
+    /// Follows the screen's size; the UI calls this when that changes.
     void FitScreen();
 
 private:

@@ -15,7 +15,7 @@ public:
     struct Settings {
         SpriteRef sprite;
         Color color;
-        bool keepAspect = false;   ///< As large as fits, centred.
+        bool keepAspect = false;   ///< As large as fits, centred; nothing without a sprite.
         float borderScale = 1.0F;  ///< Canvas units to a unit of the sprite's border.
         Vec2 tileSize;             ///< When set, the sprite repeats at this size.
         Fill fill = Fill::FromLeft;

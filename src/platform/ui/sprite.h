@@ -49,6 +49,7 @@ public:
     const Insets& Border() const { return _source.border; }
     /// The SVG or PNG file; empty for a picture that was rendered.
     const std::string& File() const { return _source.file; }
+    bool IsVector() const;
     /// The picture as a texture of its own, made at first use; for materials.
     const std::shared_ptr<Texture>& GetTexture() const;
 

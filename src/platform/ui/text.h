@@ -60,6 +60,8 @@ public:
     Vec2 RenderedSize() const;
     /// The size that it would have with no wrapping or shrinking.
     Vec2 PreferredSize() const;
+    /// The width of the first `count` characters of a single line, as drawn.
+    float WidthOfFirst(std::size_t count) const;
     /// The id of the link under a screen pixel.
     std::optional<std::string> LinkAt(Vec2 pixel) const;
 
@@ -69,6 +71,7 @@ private:
     void OnAttach() override;
     void Assign(std::string text, bool isMarkup);
     void Invalidate();
+    void PaintLetters(Painter& painter, bool outlines) const;
     const TextLayout& Layout() const;
 
     TextStyle _style;

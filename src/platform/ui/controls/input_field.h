@@ -18,7 +18,8 @@ class Text;
 /// the editing; Enter, the back key or a press anywhere else ends it.
 class InputField final : public Control {
 public:
-    /// The text is left-aligned and shrinks to fit; the caret is its child, anchored at its left.
+    /// The text is left-aligned and shrinks to fit; the caret is its child, docked at its left,
+    /// and widens to mark a selection.
     struct Links {
         Ref<Text> text;
         Ref<Text> placeholder;
@@ -50,14 +51,13 @@ private:
     void OnDisable() override;
     void Apply(const TextEdit& edit);
     void Insert(std::string_view text);
-    void Erase(std::size_t index);
     void Show();
     void PlaceCaret();
 
     std::size_t _maxLength;
     Links _links;
     std::u32string _characters;
-    std::string _composition;  ///< What the input method has not finished, shown at the caret.
+    std::u32string _composition;  ///< What the input method has not finished, shown at the caret.
     std::size_t _caret = 0;
     float _blinkTime = 0.0F;
     bool _editing = false;

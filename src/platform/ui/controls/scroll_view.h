@@ -34,9 +34,8 @@ private:
     void OnDisable() override;
     void Glide(float seconds);
 
-    /// The part of a vector that points from the content's end toward its start, reversed: the
-    /// direction in which the content moves as it scrolls on.
-    float Onward(Vec2 vector) const;
+    /// The way that the content moves as it scrolls on: left or up.
+    Vec2 Onward() const;
     /// Canvas units scrolled from the start.
     float Offset() const;
     void SetOffset(float offset);

@@ -20,13 +20,13 @@ public:
     /// The finger lands in the middle of `landing`, or without one, of this object.
     explicit KeyFinger(const Settings& settings, Ref<RectTransform> landing = nullptr);
 
-    /// Queues what the finger does in this frame; the UI calls this before it reads the touches.
-    void Steer();
-
 private:
     void OnAttach() override;
     void OnDisable() override;
+    /// Queues what the finger does in this frame.
+    void Steer();
     void Land();
+    bool IsOnScreen() const;
     FingerId Finger() const;
 
     Settings _settings;

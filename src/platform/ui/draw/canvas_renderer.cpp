@@ -1,0 +1,146 @@
+#include "platform/ui/draw/canvas_renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+#include "platform/device/screen.h"
+#include "platform/render/components/camera.h"
+#include "platform/render/gpu/gl.h"
+#include "platform/render/gpu/gpu.h"
+#include "platform/render/material/material.h"
+#include "platform/render/texture/texture.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/draw/painter.h"
+
+namespace overcoat::ui {
+namespace {
+
+// The vertex layout of shaders/include/common.glsl.
+constexpr GLuint kPositionAttribute = 0;
+constexpr GLuint kUvAttribute = 2;
+constexpr GLuint kColorAttribute = 3;
+
+/// Just in front of the far plane, so that whatever a camera drew stays in front.
+constexpr float kBackdropDepth = 0.99999F;
+/// A world canvas is prepared at few sizes, since its distance changes all the time.
+constexpr float kWorldStepsPerDoubling = 2.0F;
+
+Mat4 ScreenToClip(float depth) {
+    const Vec2 half = Canvas::FromScreen(Screen::Size());
+    return Mat4::Compose({0.0F, 0.0F, depth}, {}, {1.0F / half.x, 1.0F / half.y, 1.0F});
+}
+
+bool Shows(const View& view, const Canvas& canvas) {
+    if (canvas.GetSettings().space == CanvasSpace::Screen || !canvas.IsShown()) {
+        return false;
+    }
+    const Ref<Camera>& camera = canvas.GetCamera();
+    return camera ? camera->CurrentView().viewProjection == view.viewProjection
+                  : view.layers.Contains(canvas.Object().GetLayer());
+}
+
+void SetAttribute(GLuint attribute, GLint count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, count, type, type == GL_UNSIGNED_BYTE ? GL_TRUE : GL_FALSE,
+                          sizeof(DrawList::Vertex), reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace
+
+void CanvasRenderer::DrawInView(Gpu& gpu, const View& view,
+                                const std::vector<Ref<Canvas>>& canvases) {
+    std::vector<const Canvas*> inWorld;
+    for (const Ref<Canvas>& canvas : canvases) {
+        if (!canvas || !Shows(view, *canvas)) {
+            continue;
+        }
+        if (canvas->GetSettings().space == CanvasSpace::Backdrop) {
+            Paint(*canvas, Canvas::PixelsPerUnit());
+        } else {
+            inWorld.push_back(canvas.Get());
+        }
+    }
+    Flush(gpu, ScreenToClip(kBackdropDepth), true);
+
+    std::ranges::stable_sort(inWorld, {}, [&](const Canvas* canvas) {
+        return std::pair(canvas->GetSettings().sortOrder,
+                         -view.DepthOf(canvas->Object().Position()));
+    });
+    for (const Canvas* canvas : inWorld) {
+        DrawInWorld(gpu, view, *canvas);
+    }
+    gpu.SetViewProjection(view.viewProjection);
+}
+
+void CanvasRenderer::DrawOverlay(Gpu& gpu, const std::vector<Ref<Canvas>>& canvases) {
+    for (const Ref<Canvas>& canvas : canvases) {
+        if (canvas && canvas->GetSettings().space == CanvasSpace::Screen && canvas->IsShown()) {
+            Paint(*canvas, Canvas::PixelsPerUnit());
+        }
+    }
+    Flush(gpu, ScreenToClip(0.0F), false);
+    _atlas.TrimIfLarge();
+}
+
+void CanvasRenderer::DrawInWorld(Gpu& gpu, const View& view, const Canvas& canvas) {
+    const SceneObject& object = canvas.Object();
+    const float depth = view.DepthOf(object.Position());
+    const float pixelsPerUnit =
+        std::abs(object.WorldScale().y) * view.pixelSize.y / view.SizeAt(depth).y;
+    if (depth <= 0.0F || !(pixelsPerUnit > 0.0F)) {
+        return;
+    }
+    const float steps = std::ceil(std::log2(pixelsPerUnit) * kWorldStepsPerDoubling);
+    Paint(canvas, std::exp2(steps / kWorldStepsPerDoubling));
+    Flush(gpu, view.viewProjection * object.WorldMatrix(), !canvas.GetSettings().showsThroughWalls);
+}
+
+// A sprite may render its picture when it is first painted, which takes the target away.
+void CanvasRenderer::Paint(const Canvas& canvas, float pixelsPerUnit) {
+    GLint framebuffer = 0;
+    std::array<GLint, 4> viewport{};
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    Painter(_atlas, _list, pixelsPerUnit).PaintCanvas(canvas);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+}
+
+void CanvasRenderer::Flush(Gpu& gpu, const Mat4& toClip, bool depthTest) {
+    if (_list.runs.empty()) {
+        return;
+    }
+    Upload(gpu);
+    _material->State().depthTest = depthTest;
+    gpu.SetViewProjection(toClip);
+    gpu.Prepare({.material = _material.get()});
+    // The shader's only sampler reads the first texture unit.
+    glActiveTexture(GL_TEXTURE0);
+    GLint first = 0;
+    for (const DrawList::Run& run : _list.runs) {
+        run.texture->Bind(gpu);
+        glDrawArrays(GL_TRIANGLES, first, run.vertexCount);
+        first += run.vertexCount;
+    }
+    glBindVertexArray(0);
+    _list.Clear();
+}
+
+void CanvasRenderer::Upload(const Gpu& gpu) {
+    if (!_vertexArray) {
+        _material = Material::Create("sprite");
+        _vertexArray = GlObject(gpu, GlObject::Kind::VertexArray);
+        _vertexBuffer = GlObject(gpu, GlObject::Kind::Buffer);
+    }
+    using Vertex = DrawList::Vertex;
+    glBindVertexArray(_vertexArray.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Name());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_list.vertices.size() * sizeof(Vertex)),
+                 _list.vertices.data(), GL_STREAM_DRAW);
+    SetAttribute(kPositionAttribute, 2, GL_FLOAT, offsetof(Vertex, corner.position));
+    SetAttribute(kUvAttribute, 2, GL_FLOAT, offsetof(Vertex, corner.uv));
+    SetAttribute(kColorAttribute, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+}
+
+}  // namespace overcoat::ui

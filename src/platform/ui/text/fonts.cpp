@@ -1,0 +1,126 @@
+#include "platform/ui/text/fonts.h"
+
+#include <fmt/format.h>
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/math/scalar.h"
+
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+
+namespace overcoat::ui {
+namespace {
+
+constexpr float kLatinScale = 1.08F;  ///< Makes capitals about as tall as Chinese characters.
+constexpr char32_t kFirstPunctuation = 0x2000;  ///< From here on, marks belong with Chinese text.
+constexpr float kFullCoverage = 255.0F;
+constexpr float kSubpixels = 64.0F;
+
+FT_Face OpenFace(FT_Library library, const char* name, const char* package) {
+    const std::shared_ptr<FcPattern> wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name)),
+                                            FcPatternDestroy);
+    const std::shared_ptr<FcObjectSet> facts(FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr),
+                                             FcObjectSetDestroy);
+    const std::shared_ptr<FcFontSet> found(FcFontList(nullptr, wanted.get(), facts.get()),
+                                           FcFontSetDestroy);
+    FcChar8* file = nullptr;
+    int index = 0;
+    if (found && found->nfont > 0) {
+        FcPatternGetString(found->fonts[0], FC_FILE, 0, &file);
+        FcPatternGetInteger(found->fonts[0], FC_INDEX, 0, &index);
+    }
+    FT_Face face = nullptr;
+    if (file == nullptr ||
+        FT_New_Face(library, reinterpret_cast<const char*>(file), index, &face) != 0) {
+        throw std::runtime_error(
+            fmt::format("The font \"{}\" is missing: install {}", name, package));
+    }
+    return face;
+}
+
+/// Raises the coverage under a disc around a pixel.
+void Stamp(GlyphShape& shape, int centerX, int centerY, int reach, float radius) {
+    for (int y = -reach; y <= reach; ++y) {
+        for (int x = -reach; x <= reach; ++x) {
+            const float inside = Clamp01(radius - std::sqrt(static_cast<float>(x * x + y * y)));
+            std::uint8_t& pixel = shape.coverage[(centerY + y) * shape.width + centerX + x];
+            pixel = std::max(pixel, static_cast<std::uint8_t>(inside * kFullCoverage));
+        }
+    }
+}
+
+}  // namespace
+
+// A pixel's coverage tells how far the true edge lies from it, which keeps the outline smooth.
+GlyphShape GlyphShape::Grown(float radius) const {
+    const int reach = CeilToInt(radius);
+    GlyphShape grown{width + 2 * reach, height + 2 * reach, left - reach, top + reach, {}};
+    grown.coverage.resize(static_cast<std::size_t>(grown.width) * grown.height);
+    const auto at = [this](int x, int y) {
+        const bool isInside = x >= 0 && y >= 0 && x < width && y < height;
+        return isInside ? static_cast<float>(coverage[y * width + x]) / kFullCoverage : 0.0F;
+    };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool isDeep = at(x - 1, y) * at(x + 1, y) * at(x, y - 1) * at(x, y + 1) == 1.0F;
+            if (at(x, y) > 0.0F) {
+                Stamp(grown, x + reach, y + reach, isDeep ? 0 : reach, radius + at(x, y));
+            }
+        }
+    }
+    return grown;
+}
+
+Fonts::Fonts() {
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) {
+        throw std::runtime_error("FreeType did not start");
+    }
+    _library.reset(library, FT_Done_FreeType);
+    _latin = {OpenFace(library, "Dosis:style=ExtraBold", "fonts-dosis"), kLatinScale};
+    _chinese = {OpenFace(library, "Noto Sans CJK SC:style=Bold", "fonts-noto-cjk")};
+}
+
+float Fonts::Advance(char32_t character) {
+    const auto [entry, isNew] = _advances.try_emplace(character);
+    if (isNew) {
+        const auto& [face, scale] = FaceFor(character);
+        FT_Fixed advance = 0;
+        FT_Get_Advance(face, FT_Get_Char_Index(face, character), FT_LOAD_NO_SCALE, &advance);
+        entry->second =
+            scale * static_cast<float>(advance) / static_cast<float>(face->units_per_EM);
+    }
+    return entry->second;
+}
+
+GlyphShape Fonts::Draw(char32_t character, float pixelSize) const {
+    const auto& [face, scale] = FaceFor(character);
+    if (FT_Set_Char_Size(face, 0, RoundToInt(pixelSize * scale * kSubpixels), 0, 0) != 0 ||
+        FT_Load_Char(face, character, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) !=
+            0) {
+        return {};
+    }
+    const FT_Bitmap& bitmap = face->glyph->bitmap;
+    GlyphShape shape{static_cast<int>(bitmap.width),
+                     static_cast<int>(bitmap.rows),
+                     face->glyph->bitmap_left,
+                     face->glyph->bitmap_top,
+                     {}};
+    for (int y = 0; y < shape.height; ++y) {
+        const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
+        shape.coverage.insert(shape.coverage.end(), row, row + shape.width);
+    }
+    return shape;
+}
+
+const Fonts::Face& Fonts::FaceFor(char32_t character) const {
+    const bool isLatin =
+        character < kFirstPunctuation && FT_Get_Char_Index(_latin.face, character) != 0;
+    return isLatin ? _latin : _chinese;
+}
+
+}  // namespace overcoat::ui
