@@ -53,7 +53,8 @@ public:
     /// The first call builds the arena and finds its points and surfaces. It also switches the
     /// arena on, because the floors probe their own colliders.
     void Init();
-    /// Registers the surfaces for hits and creates their textures, one surface a frame.
+    /// Switches the arena on, registers its surfaces for hits and creates their textures, one
+    /// surface a frame. This and the next first finish what the other has left to do.
     void ActivateLevel(Action onActivated);
     /// Empties the registries of surfaces and destroys the textures, one surface a frame.
     void DeactivateLevel(Action onDeactivated);
@@ -84,6 +85,7 @@ private:
 
     void SortTeleportPoints();
     void StartTextureRoutine(SurfaceStep step, Action onDone);
+    void FinishTextureRoutine();
     Routine RunTextureSteps();
     void RunNextTextureStep();
 

@@ -7,6 +7,9 @@
 
 namespace overcoat {
 
+template <class T>
+class RemoteVariable;
+
 /// Keeps the level camera's carrier, its own object, behind the player.
 class CameraFollow : public Component {
 public:
@@ -21,7 +24,10 @@ public:
     };
 
     CameraFollow(const Settings& settings, Ref<SceneObject> audioListener);
+    ~CameraFollow() override;
 
+    /// Lets the event server choose the camera's height.
+    void InitAFVariables();
     void SetFollowTransform(Ref<SceneObject> followed) { _followTransform = std::move(followed); }
 
     void EnableFollow() { _enableFollow = true; }
@@ -39,6 +45,7 @@ private:
     Settings _settings;
     Ref<SceneObject> _audioListener;
     Ref<SceneObject> _followTransform;
+    std::unique_ptr<RemoteVariable<float>> _offsetFactor;
     Vec3 _defaultOffset;
     float _defaultShadowDistance;
     Vec3 _velocity;

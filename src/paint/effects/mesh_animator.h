@@ -60,7 +60,6 @@ public:
     void SetPool(SplashPool& pool);
 
 private:
-    void OnAttach() override;
     void OnCreate() override;
     void OnFrame() override;
 

@@ -60,6 +60,12 @@ public:
 
     /// A point in the camera's own plane gives zero.
     Vec3 WorldToViewportPoint(Vec3 world) const;
+    /// Whether a point is in front of it and strictly inside its picture.
+    bool IsInView(Vec3 world) const {
+        const Vec3 point = WorldToViewportPoint(world);
+        return point.x > 0.0F && point.x < 1.0F && point.y > 0.0F && point.y < 1.0F &&
+               point.z > 0.0F;
+    }
     Vec3 ViewportToWorldPoint(Vec3 viewport) const;
     Vec3 WorldToScreenPoint(Vec3 world) const;
     Vec3 ScreenToWorldPoint(Vec3 screen) const;

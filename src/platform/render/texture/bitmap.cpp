@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/math/color.h"
+
 namespace overcoat {
 namespace {
 
@@ -83,6 +85,14 @@ const std::uint8_t* Bitmap::At(int x, int y) const {
     }
     return &pixels[static_cast<std::size_t>(y) * RowBytes(*this) +
                    static_cast<std::size_t>(x) * kChannels];
+}
+
+void Bitmap::Set(int x, int y, const Color& color) {
+    constexpr float kFull = 255.0F;
+    std::uint8_t* channel = At(x, y);
+    for (const float value : {color.r, color.g, color.b, color.a}) {
+        *channel++ = static_cast<std::uint8_t>(RoundToInt(Clamp01(value) * kFull));
+    }
 }
 
 void Bitmap::Paste(const Bitmap& source, int left, int top) {

@@ -6,6 +6,8 @@
 
 namespace overcoat {
 
+struct Color;
+
 /// A picture in memory: RGBA, 8 bits a channel, straight alpha, the top row first.
 struct Bitmap {
     static constexpr int kChannels = 4;
@@ -27,6 +29,7 @@ struct Bitmap {
     /// The four channels of a pixel, counted from the top left. Throws outside the picture.
     std::uint8_t* At(int x, int y);
     const std::uint8_t* At(int x, int y) const;
+    void Set(int x, int y, const Color& color);
     /// Copies all of `source` to a place that must lie inside this picture.
     void Paste(const Bitmap& source, int left, int top);
     void FlipVertically();

@@ -1,0 +1,113 @@
+// A surface with thick wet paint on it. FLOOR adds tiles and ripples, USE_SPECULAR the gloss, and PAINT_DEATH_ON the
+// sweep that greys a beaten team's paint. It fills the screen, so every instruction counts.
+#pragma queue scenery
+#include "include/lighting.glsl"
+
+uniform vec4 _CustomColor = vec4(1.0, 1.0, 1.0, 1.0);
+uniform float _MaskSpan = 128.0;  // The units that the mask's width covers.
+
+VARYING vec3 vColor;
+VARYING vec3 vNormal;
+VARYING vec2 vUv;
+VARYING vec3 vWorld;
+VARYING vec4 vLightCoord;
+
+#ifdef VERTEX
+void main() {
+    vWorld = WorldPosition();
+    vColor = TintedColor(_CustomColor.rgb);
+    vNormal = WorldNormal();
+    vUv = aUv;
+    vLightCoord = LightCoord(vWorld);
+    gl_Position = ToClip(vWorld);
+}
+#else
+uniform sampler2D _MainTex;  // The paint's unevenness: slope, height and a fine grain.
+uniform sampler2D _PaintMaskTex;
+uniform sampler2D _PaintWaveTex;
+uniform vec4 _Team1Color;
+uniform vec4 _Team2Color;
+uniform vec4 _Team3Color;
+uniform vec4 _Team4Color;
+uniform vec4 _DeathColor;
+uniform vec4 _DeathRange[4];
+uniform float _SpecularMultiplier = 1.0;
+uniform float _Roughness = 0.5;
+
+float Largest(vec4 v) {
+    return max(max(v.x, v.y), max(v.z, v.w));
+}
+
+vec3 BareColor(float pixel) {
+#ifdef FLOOR
+    const float kTile = 4.0;
+    vec2 fromMiddle = abs(fract(vWorld.xz / kTile) - 0.5) * kTile;
+    float joint = Saturate((max(fromMiddle.x, fromMiddle.y) - 0.5 * kTile + 0.05) / pixel + 0.5);
+    return vColor * (1.0 - 0.055 * joint);
+#else
+    return vColor;
+#endif
+}
+
+// How the ripples tilt the paint along world x and z.
+vec2 RippleSlope() {
+#ifdef FLOOR
+    vec4 ripple = texture(_PaintWaveTex, vUv);
+    vec2 way = ripple.rg * 2.0 - 1.0;
+    float saw = fract(2.4 * length(way) - 2.2 * uTime) * 2.0 - 1.0;
+    return way * (ripple.a * 11.0 * saw * (1.0 - abs(saw)));
+#else
+    return vec2(0.0);
+#endif
+}
+
+// `shares` tells how much of each colour set shows here.
+vec3 PaintColor(vec4 shares) {
+    vec3 color = shares.x * _Team1Color.rgb + shares.y * _Team2Color.rgb + shares.z * _Team3Color.rgb +
+                 shares.w * _Team4Color.rgb;
+#ifdef PAINT_DEATH_ON
+    vec4 range = mat4(_DeathRange[0], _DeathRange[1], _DeathRange[2], _DeathRange[3]) * shares;
+    float swept = range.w - distance(vWorld, range.xyz);
+    float crest = Saturate(1.0 - abs(swept) * 0.5);
+    color = mix(color, _DeathColor.rgb, Saturate(swept * 2.0)) + 0.55 * crest * crest;
+#endif
+    return color;
+}
+
+void main() {
+    vec4 lumps = texture(_MainTex, (vWorld.xz + vWorld.y * vec2(0.7, 0.4)) / 30.0) - 0.5;
+    // The mask is read a second time a little towards the light, at the screen's upper left; the difference is the
+    // slope of the paint's rim.
+    vec2 aslant = (dFdy(vUv) - 0.8 * dFdx(vUv)) * _MaskSpan;
+    float pixel = max(length(aslant), 0.0001);  // About a pixel, in units.
+    vec4 mask = texture(_PaintMaskTex, vUv);
+    vec4 beside = texture(_PaintMaskTex, vUv + aslant * (0.24 / (pixel * _MaskSpan)));
+
+    float depth = Largest(mask);
+    vec4 shares = clamp((mask - depth) / pixel + 1.0, 0.0, 1.0);
+    shares /= dot(shares, vec4(1.0));
+    float edge = 0.5 + 0.1 * lumps.a;
+    float cover = Saturate((dot(mask, vec4(1.0)) - edge) / (0.6 * pixel) + 0.5);
+    float rim = (depth - dot(beside, shares)) * Saturate(3.2 - 3.2 * depth);  // Above 0 where it faces the light.
+
+    vec2 slope = 0.55 * lumps.xy + RippleSlope();
+    float facing = dot(slope, vec2(0.6, 0.8)) + 2.4 * rim;
+    vec3 paint = PaintColor(shares);
+    paint *= mix(vec3(1.0), 0.55 * paint + 0.2, Saturate(-1.7 * facing));
+    paint += 0.22 * Saturate(facing);
+
+    float sunlight = Sunlight(vLightCoord);
+#ifdef USE_SPECULAR
+    // The gloss shifts with the view, as it does on something wet.
+    vec2 view = (uCameraPosition.xz - vWorld.xz) / vLightCoord.w;
+    float shine = facing + 0.1 * (view.y - view.x);
+    float gloss = 0.16 * Ramp(0.05, 0.07, shine) + 0.6 * Ramp(0.16, 0.16 + 0.08 * _Roughness, shine);
+    paint = mix(paint, vec3(1.0), gloss * _SpecularMultiplier * (0.3 + 0.7 * sunlight));
+#endif
+
+    vec3 bare = BareColor(pixel) * (1.0 - vec3(0.22, 0.2, 0.13) * Ramp(0.4, 0.55, Largest(beside)));
+    vec3 light = TwoTone(vNormal, sunlight);
+    vec3 color = mix(bare * light, paint * (0.25 + 0.78 * light), cover);
+    fragColor = vec4(ApplyFog(color, vLightCoord.w), 1.0);
+}
+#endif

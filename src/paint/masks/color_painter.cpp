@@ -1,0 +1,80 @@
+#include "paint/masks/color_painter.h"
+
+#include <algorithm>
+
+#include "paint/masks/paintable_renderer.h"
+#include "platform/core/time.h"
+#include "platform/render/components/camera.h"
+
+namespace overcoat {
+
+namespace {
+
+constexpr std::size_t kMostGrowing = 300;
+
+}  // namespace
+
+ColorPainter::ColorPainter(Ref<Camera> camera) : _camera(std::move(camera)) {
+    _growing.reserve(kMostGrowing);
+}
+
+void ColorPainter::AddPaintable(PaintableRenderer& paintable) {
+    _combineDrawers.emplace_back(paintable);
+}
+
+void ColorPainter::RemovePaintable(const PaintableRenderer& paintable) {
+    std::erase_if(_combineDrawers,
+                  [&](const CombineDraw& batch) { return batch.IsFor(paintable); });
+    std::erase_if(_growing, [&](const DrawData& data) { return data.paintable == &paintable; });
+}
+
+void ColorPainter::ClearPaintables() {
+    _combineDrawers.clear();
+    _growing.clear();
+}
+
+void ColorPainter::DrawAtOnce(const PaintableRenderer& paintable, const Brush& brush) {
+    if (CombineDraw* batch = BatchOf(paintable)) {
+        batch->Add(brush);
+    }
+}
+
+void ColorPainter::DrawSmooth(const PaintableRenderer& paintable, const Brush& brush,
+                              const SmoothDrawProperties& growth) {
+    if (_growing.size() == kMostGrowing || !_camera->IsInView(brush.position)) {
+        DrawAtOnce(paintable, brush);
+    } else if (BatchOf(paintable) != nullptr) {
+        _growing.push_back({paintable, brush, growth, -growth.delay});
+    }
+}
+
+void ColorPainter::Draw() {
+    for (DrawData& data : _growing) {
+        Grow(data);
+    }
+    std::erase_if(_growing, [](const DrawData& data) { return data.isDrawn; });
+    for (CombineDraw& batch : _combineDrawers) {
+        batch.Flush(Brush::Shape::Circle, _circlePass, _command);
+        batch.Flush(Brush::Shape::Line, _linePass, _command);
+    }
+}
+
+CombineDraw* ColorPainter::BatchOf(const PaintableRenderer& paintable) {
+    const auto found = std::ranges::find_if(
+        _combineDrawers, [&](const CombineDraw& batch) { return batch.IsFor(paintable); });
+    return found != _combineDrawers.end() ? &*found : nullptr;
+}
+
+void ColorPainter::Grow(DrawData& data) {
+    data.drawTime = std::min(data.drawTime + Time::Delta() / data.growth.smoothDuration, 1.0F);
+    const bool isDelayed = data.brush.shape == Brush::Shape::Line && data.drawTime < 0.0F;
+    CombineDraw& batch = *BatchOf(*data.paintable);
+    if (!isDelayed && batch.HasSpareRoom(data.brush.shape)) {
+        Brush brush = data.brush;
+        brush.radius *= Lerp(data.growth.startScale, 1.0F, data.drawTime);
+        batch.Add(brush);
+        data.isDrawn = data.drawTime == 1.0F;
+    }
+}
+
+}  // namespace overcoat

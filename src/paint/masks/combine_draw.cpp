@@ -1,0 +1,100 @@
+#include "paint/masks/combine_draw.h"
+
+#include "paint/masks/numbered_properties.h"
+#include "paint/masks/paintable_renderer.h"
+#include "platform/render/graphics.h"
+#include "platform/render/material/material.h"
+#include "platform/render/mesh/mesh.h"
+#include "platform/render/texture/render_texture.h"
+
+namespace overcoat {
+
+namespace {
+
+/// How far beyond its radius a brush changes the mask; see shaders/brush.glsl.
+constexpr float kSpatterReach = 3.0F;
+constexpr float kAnyHeight = 1000.0F;
+
+std::size_t CapacityFor(Brush::Shape shape) {
+    return shape == Brush::Shape::Circle ? BrushPass::kMostCircles : BrushPass::kMostLines;
+}
+
+Bounds ReachOf(const Brush& brush) {
+    Vec3 reach = Vec3::All(brush.radius + kSpatterReach);
+    if (!brush.useY) {
+        reach.y = kAnyHeight;
+    }
+    return {Min(brush.position, brush.position2) - reach,
+            Max(brush.position, brush.position2) + reach};
+}
+
+}  // namespace
+
+BrushPass::BrushPass(Brush::Shape shape) : _material(Material::Create("brush")) {
+    const std::size_t count = CapacityFor(shape);
+    const bool isLine = shape == Brush::Shape::Line;
+    _positions = NumberedProperties(isLine ? "_StartPos" : "_Position", count);
+    _radiuses = NumberedProperties("_Radius", count);
+    _colors = NumberedProperties("_Color", count);
+    _hardnesses = NumberedProperties("_Hardness", count);
+    _material->EnableKeyword("CAPACITY", static_cast<int>(count));
+    if (isLine) {
+        _ends = NumberedProperties("_EndPos", count);
+        _useY = NumberedProperties("_UseY", count);
+        _material->EnableKeyword("LINES");
+    }
+    Graphics::WarmUp(*_material, RenderTexture::Create(1, 1).get());
+}
+
+const MaterialPtr& BrushPass::Prepare(const std::vector<Brush>& brushes,
+                                      const TexturePtr& previous) {
+    _material->SetTexture("_MainTex", previous);
+    _material->SetInt("_Count", static_cast<int>(brushes.size()));
+    for (std::size_t i = 0; i < brushes.size(); ++i) {
+        const Brush& brush = brushes[i];
+        _material->SetVector(_positions[i], brush.position);
+        _material->SetFloat(_radiuses[i], brush.radius);
+        _material->SetColor(_colors[i], brush.color);
+        _material->SetFloat(_hardnesses[i], brush.hardness);
+        if (brush.shape == Brush::Shape::Line) {
+            _material->SetVector(_ends[i], brush.position2);
+            _material->SetInt(_useY[i], brush.useY ? 1 : 0);
+        }
+    }
+    return _material;
+}
+
+CombineDraw::CombineDraw(PaintableRenderer& paintable)
+    : _paintable(paintable), _map(paintable.Canvas().Data(), paintable.Object().WorldMatrix()) {}
+
+void CombineDraw::Add(const Brush& brush) {
+    std::vector<Brush>& batch = _batches.at(static_cast<std::size_t>(brush.shape));
+    if (batch.size() < CapacityFor(brush.shape)) {
+        batch.push_back(brush);
+    }
+}
+
+bool CombineDraw::HasSpareRoom(Brush::Shape shape) const {
+    return _batches.at(static_cast<std::size_t>(shape)).size() + 1 < CapacityFor(shape);
+}
+
+void CombineDraw::Flush(Brush::Shape shape, BrushPass& pass, CommandList& commands) {
+    std::vector<Brush>& batch = _batches.at(static_cast<std::size_t>(shape));
+    TextureArea change;
+    for (const Brush& brush : batch) {
+        change = Join(change, _map.AreaOf(ReachOf(brush)));
+    }
+    if (change && _paintable->HasTextures()) {
+        _paintable->SwapMask();
+        commands.SetRenderTarget(_paintable->GetMask(2));
+        // The target also has to catch up with what the last pass drew into the other mask.
+        commands.SetScissor(*Join(change, _lastChange));
+        _paintable->AddPass(commands, pass.Prepare(batch, _paintable->GetMask(1)));
+        commands.Execute();
+        commands.Clear();
+        _lastChange = change;
+    }
+    batch.clear();
+}
+
+}  // namespace overcoat

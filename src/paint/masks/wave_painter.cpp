@@ -1,0 +1,77 @@
+#include "paint/masks/wave_painter.h"
+
+#include "paint/masks/numbered_properties.h"
+#include "paint/masks/paintable_renderer.h"
+#include "platform/core/time.h"
+#include "platform/render/graphics.h"
+#include "platform/render/material/material.h"
+#include "platform/render/texture/render_texture.h"
+
+namespace overcoat {
+
+namespace {
+
+constexpr float kChannelSteps = 255.0F;
+
+}  // namespace
+
+WavePainter::WavePainter(float rippleDuration)
+    : _rippleDuration(rippleDuration),
+      _material(Material::Create("ripples")),
+      _positions(NumberedProperties("_Position", kMostRipples)),
+      _previousPositions(NumberedProperties("_PreviousPosition", kMostRipples)),
+      _radiuses(NumberedProperties("_Radius", kMostRipples)) {
+    _material->EnableKeyword("CAPACITY", static_cast<int>(kMostRipples));
+    Graphics::WarmUp(*_material, RenderTexture::Create(1, 1).get());
+}
+
+void WavePainter::AddPaintable(PaintableRenderer& paintable) {
+    _combineWaves.push_back({paintable});
+}
+
+void WavePainter::RemovePaintable(const PaintableRenderer& paintable) {
+    std::erase_if(_combineWaves,
+                  [&](const CombineWave& floor) { return floor.paintable == &paintable; });
+}
+
+void WavePainter::AddWawe(const PaintableRenderer& paintable, Vec3 position, Vec3 previousPosition,
+                          float radius) {
+    for (CombineWave& floor : _combineWaves) {
+        if (floor.paintable == &paintable && floor.ripples.size() < kMostRipples) {
+            floor.ripples.push_back({position, previousPosition, radius});
+        }
+    }
+}
+
+void WavePainter::Draw() {
+    _fadeOwed += Time::Delta() / _rippleDuration;
+    const float fade = std::floor(_fadeOwed * kChannelSteps) / kChannelSteps;
+    _fadeOwed -= fade;
+    _material->SetFloat("_Fade", fade);
+    for (CombineWave& floor : _combineWaves) {
+        const bool hasNew = !floor.ripples.empty();
+        if ((hasNew || floor.lifeLeft > 0.0F) && floor.paintable->HasTextures()) {
+            DrawPass(floor);
+        }
+        floor.lifeLeft = hasNew ? 1.0F : floor.lifeLeft - fade;
+        floor.ripples.clear();
+    }
+}
+
+void WavePainter::DrawPass(const CombineWave& floor) {
+    PaintableRenderer& paintable = *floor.paintable;
+    paintable.SwapWawes();
+    _material->SetTexture("_MainTex", paintable.GetWaves(1));
+    _material->SetInt("_Count", static_cast<int>(floor.ripples.size()));
+    for (std::size_t i = 0; i < floor.ripples.size(); ++i) {
+        _material->SetVector(_positions[i], floor.ripples[i].position);
+        _material->SetVector(_previousPositions[i], floor.ripples[i].previousPosition);
+        _material->SetFloat(_radiuses[i], floor.ripples[i].radius);
+    }
+    _command.SetRenderTarget(paintable.GetWaves(2));
+    paintable.AddPass(_command, _material);
+    _command.Execute();
+    _command.Clear();
+}
+
+}  // namespace overcoat

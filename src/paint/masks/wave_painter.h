@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/ref.h"
+#include "platform/render/command_list.h"
+#include "platform/render/material/property_block.h"
+
+namespace overcoat {
+
+class PaintableRenderer;
+
+/// Draws the ripples of swimmers and of landing paint: one pass for each floor and frame, which
+/// adds the new ripples and fades the old. A floor whose ripples have all faded is left alone.
+class WavePainter {
+public:
+    static constexpr std::size_t kMostRipples = 39;  ///< For each floor and frame.
+
+    /// A ripple fades away in `rippleDuration` seconds.
+    explicit WavePainter(float rippleDuration);
+
+    void AddPaintable(PaintableRenderer& paintable);
+    void RemovePaintable(const PaintableRenderer& paintable);
+    void ClearPaintables() { _combineWaves.clear(); }
+
+    /// Ignored for a surface that was not added.
+    void AddWawe(const PaintableRenderer& paintable, Vec3 position, Vec3 previousPosition,
+                 float radius);
+    void Draw();
+
+private:
+    struct Ripple {
+        Vec3 position;
+        Vec3 previousPosition;
+        float radius = 0.0F;
+    };
+
+    /// The ripples that one floor gets in this frame.
+    struct CombineWave {
+        Ref<PaintableRenderer> paintable;
+        std::vector<Ripple> ripples = {};
+        float lifeLeft = 0.0F;  ///< Of its youngest ripple, 0..1.
+    };
+
+    void DrawPass(const CombineWave& floor);
+
+    float _rippleDuration;
+    float _fadeOwed = 0.0F;  ///< What was too little for the texture's eight bits.
+    CommandList _command;
+    MaterialPtr _material;
+    std::vector<PropertyId> _positions;
+    std::vector<PropertyId> _previousPositions;
+    std::vector<PropertyId> _radiuses;
+    std::vector<CombineWave> _combineWaves;
+};
+
+}  // namespace overcoat

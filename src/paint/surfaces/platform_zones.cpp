@@ -1,0 +1,121 @@
+#include "paint/surfaces/platform_zones.h"
+
+#include <algorithm>
+
+#include "platform/physics/physics.h"
+#include "platform/render/components/mesh_renderer.h"
+
+namespace overcoat {
+
+namespace {
+
+constexpr int kHole = -1;
+constexpr int kUnpainted = 0;
+constexpr float kProbeHeight = 7.0F;  ///< Above the floor's box.
+constexpr float kProbeLength = 20.0F;
+constexpr float kStampsPerUnit = 0.5F;
+constexpr float kWholeTolerance = 0.001F;
+
+int ValueOf(Team team) {
+    return static_cast<int>(team) + 1;
+}
+
+}  // namespace
+
+void PlatformZones::Init() {
+    _bounds = Object().Get<MeshRenderer>().WorldBounds();
+    _countX = static_cast<int>(_bounds.Size().x / _round);
+    _countZ = static_cast<int>(_bounds.Size().z / _round);
+    _zoneDistance = _bounds.Size().x / static_cast<float>(std::max(_countX, 1));
+    _zones.clear();
+    for (int i = 0; i < _countX; ++i) {
+        for (int j = 0; j < _countZ; ++j) {
+            _zones.push_back(GetZoneState({i, j}));
+        }
+    }
+}
+
+void PlatformZones::SetPaintedCircle(Team team, float x, float z, float radius) {
+    if (team == Team::Neutral) {
+        return;
+    }
+    const Cell hit = GetArrayIndex(x, z);
+    const int reach = GetIterationsByRadius(radius);
+    for (int i = std::max(hit.i - reach, 0); i <= std::min(hit.i + reach, _countX - 1); ++i) {
+        for (int j = std::max(hit.j - reach, 0); j <= std::min(hit.j + reach, _countZ - 1); ++j) {
+            _zones[Offset({i, j})] = ValueOf(team);
+        }
+    }
+}
+
+void PlatformZones::SetPaintedLine(Team team, float x1, float z1, float x2, float z2,
+                                   float radius) {
+    const Vec2 line{x2 - x1, z2 - z1};
+    const int stamps = static_cast<int>(line.Length() * kStampsPerUnit);
+    for (int stamp = 0; stamp < stamps; ++stamp) {
+        const Vec2 offset = line * (static_cast<float>(stamp) / static_cast<float>(stamps));
+        SetPaintedCircle(team, x1 + offset.x, z1 + offset.y, radius);
+    }
+}
+
+int PlatformZones::GetIterationsByRadius(float radius) {
+    const bool isWhole = radius - std::trunc(radius) <= kWholeTolerance;
+    return std::max(static_cast<int>(radius * kStampsPerUnit) - (isWhole ? 1 : 0), 0);
+}
+
+bool PlatformZones::CanSwimOnPoint(Team team, float x, float z) const {
+    return CompareTeam(team, x, z) == Owner::Own;
+}
+
+PlatformZones::Owner PlatformZones::CompareTeam(Team team, float x, float z) const {
+    const int value = _zones.empty() ? kHole : _zones[Offset(GetArrayIndex(x, z))];
+    if (value <= kUnpainted) {
+        return Owner::Nobody;
+    }
+    return value == ValueOf(team) ? Owner::Own : Owner::Other;
+}
+
+PerTeam<int> PlatformZones::CalculatePaint() const {
+    PerTeam<int> amount{};
+    for (const Team team : kTeams) {
+        amount[IndexOf(team)] = static_cast<int>(std::ranges::count(_zones, ValueOf(team)));
+    }
+    return amount;
+}
+
+void PlatformZones::RemoveTeamPaint(Team team) {
+    std::ranges::replace(_zones, ValueOf(team), kUnpainted);
+}
+
+void PlatformZones::Clear() {
+    for (int& value : _zones) {
+        value = std::min(value, kUnpainted);
+    }
+}
+
+PlatformZones::Cell PlatformZones::GetArrayIndex(float x, float z) const {
+    const auto index = [this](float offset, int count) {
+        // In this order, a coordinate that is not a number gives 0.
+        return static_cast<int>(
+            std::max(0.0F, std::min(offset / _round, static_cast<float>(count - 1))));
+    };
+    return {index(x - _bounds.min.x, _countX), index(z - _bounds.min.z, _countZ)};
+}
+
+Vec3 PlatformZones::GetZonePosition(Cell cell) const {
+    return {_bounds.min.x + static_cast<float>(cell.i) * _zoneDistance, _bounds.max.y,
+            _bounds.min.z + static_cast<float>(cell.j) * _zoneDistance};
+}
+
+int PlatformZones::GetZoneState(Cell cell) const {
+    const LayerMask seen = ~LayerMask::Named({"Barrier", "DetectBlock"});
+    const auto hit = Physics::Raycast(GetZonePosition(cell) + Vec3::Up() * kProbeHeight,
+                                      Vec3::Down(), kProbeLength, seen, Triggers::Ignore);
+    return hit && &hit->collider->Object() == &Object() ? kUnpainted : kHole;
+}
+
+std::size_t PlatformZones::Offset(Cell cell) const {
+    return static_cast<std::size_t>(cell.i * _countZ + cell.j);
+}
+
+}  // namespace overcoat

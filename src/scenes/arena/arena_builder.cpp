@@ -1,0 +1,111 @@
+#include "scenes/arena/arena_builder.h"
+
+#include "characters/bot/move_point.h"
+#include "match/arena/base_point.h"
+#include "match/arena/level_present_point.h"
+#include "match/arena/tower_teleport_point.h"
+#include "match/arena/turret_point.h"
+#include "scenes/arena/arena_scenery.h"
+#include "scenes/arena/arena_surfaces.h"
+#include "scenes/arena/arena_textures.h"
+#include "scenes/arena/fence.h"
+
+namespace overcoat {
+
+namespace {
+
+constexpr int kUnderFenceArea = 3;
+constexpr int kJumpDownArea = 4;
+constexpr float kTurretHeight = 2.6F;  ///< Of its origin above the floor.
+/// The room that a tower and a turret take from the navigation mesh.
+constexpr NavObstacle kTower{.base = {}, .radius = 3.5F, .height = 10.0F};
+constexpr NavObstacle kTurret{.base = {}, .radius = 1.6F, .height = 4.0F};
+
+SceneObject& AddMarker(SceneObject& parent, std::string name, const ArenaPlan& plan,
+                       const ArenaPlan::Marker& marker) {
+    SceneObject& object = parent.AddChild(std::move(name), plan.FloorPoint(marker.place));
+    object.SetForward(OnMap(marker.facing, 0.0F));
+    return object;
+}
+
+void BuildPoints(SceneObject& parent, const ArenaPlan& plan) {
+    for (const ArenaPlan::Marker& spawn : plan.spawns) {
+        AddMarker(parent, "Spawn", plan, spawn)
+            .Add<PlayerPoint>(spawn.team, plan.level.charactersPerTeam > 1);
+    }
+    for (const ArenaPlan::Marker& tower : plan.towers) {
+        SceneObject& point = AddMarker(parent, "Tower point", plan, tower);
+        point.SetForward(Vec3::Right());  // Every tower shows the camera the same side.
+        point.Add<BasePoint>(tower.team);
+    }
+    for (const ArenaPlan::Marker& turret : plan.turrets) {
+        SceneObject& point = AddMarker(parent, "Turret point", plan, turret);
+        point.SetPosition(point.Position() + Vec3::Up() * kTurretHeight);
+        point.Rotate({0.0F, kFullTurn / 4.0F, 0.0F});  // A turret faces its own -x.
+        point.Add<TurretPoint>(turret.team, turret.radius);
+    }
+    for (const ArenaPlan::Marker& teleport : plan.teleports) {
+        AddMarker(parent, "Teleport", plan, teleport)
+            .Add<TowerTeleportPoint>(teleport.team, teleport.radius);
+    }
+    for (const ArenaPlan::Marker& roam : plan.roams) {
+        AddMarker(parent, "Roam", plan, roam).Add<MovePoint>(roam.radius);
+    }
+}
+
+std::vector<Ref<LevelPresentPoint>> BuildIntro(SceneObject& parent, const ArenaPlan& plan) {
+    const Vec3 ground = Vec3::Up() * ArenaPlan::kGroundHeight;
+    std::vector<Ref<LevelPresentPoint>> points;
+    for (const ArenaPlan::IntroPoint& point : plan.intro) {
+        SceneObject& object = parent.AddChild("Intro point", ground + point.at);
+        object.LookAt(ground + point.lookAt);
+        points.emplace_back(object.Add<LevelPresentPoint>(point.seconds));
+    }
+    return points;
+}
+
+NavMeshData BakeNavigation(const SceneObject& root, const ArenaPlan& plan) {
+    NavMeshSource source;
+    source.AddColliders(root,
+                        LayerMask::Named({"PaintablePlatform", "PaintableEnvironment", "Barrier"}));
+    for (const ArenaPlan::Span& fence : plan.fences) {
+        const ArenaPlan::Span way = WayUnder(fence);
+        source.links.push_back(
+            {plan.FloorPoint(way.from), plan.FloorPoint(way.to), kUnderFenceArea, true});
+    }
+    for (const ArenaPlan::Span& jump : plan.jumps) {
+        source.links.push_back(
+            {plan.FloorPoint(jump.from), plan.FloorPoint(jump.to), kJumpDownArea, false});
+    }
+    for (const ArenaPlan::Marker& tower : plan.towers) {
+        source.obstacles.push_back({plan.FloorPoint(tower.place), kTower.radius, kTower.height});
+    }
+    for (const ArenaPlan::Marker& turret : plan.turrets) {
+        source.obstacles.push_back({plan.FloorPoint(turret.place), kTurret.radius, kTurret.height});
+    }
+    for (const ArenaPlan::Marker& spawn : plan.spawns) {
+        source.seeds.push_back(plan.FloorPoint(spawn.place));
+    }
+    return Navigation::Bake(source);
+}
+
+}  // namespace
+
+Level::Scenery BuildArenaObjects(SceneObject& root, const ArenaPlan& plan) {
+    const ArenaMeshes meshes = ArenaMeshes::Build(plan);
+    BuildSurfaces(root, meshes);
+    BuildScenery(root, plan, meshes.hull);
+    for (const ArenaPlan::Span& fence : plan.fences) {
+        BuildFence(root, plan, fence);
+    }
+    SceneObject& points = root.AddChild("Points");
+    BuildPoints(points, plan);
+    const SeaShadow shadow = DrawSeaShadow(plan);
+    return {.navMesh = BakeNavigation(root, plan),
+            .presentPoints = BuildIntro(points, plan),
+            .glassRenderer = {},  // Ponds are holes that show the sea itself.
+            .shadowTexture = shadow.texture,
+            .shadowTiling = shadow.tiling};
+}
+
+}  // namespace overcoat

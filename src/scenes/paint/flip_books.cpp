@@ -1,0 +1,50 @@
+#include "scenes/paint/flip_books.h"
+
+#include <map>
+
+#include "platform/content/content.h"
+#include "platform/core/runtime.h"
+#include "platform/render/components/mesh_renderer.h"
+#include "platform/render/material/material.h"
+#include "scenes/paint/burst_meshes.h"
+
+namespace overcoat {
+
+namespace {
+
+struct FlipBook {
+    MeshAnimator::Settings play;
+    FramedMesh frames;
+};
+
+/// The flip-books of a run, each built once.
+struct FlipBookShelf {
+    std::map<std::string, FlipBook> books;
+
+    const FlipBook& Get(const std::string& name) {
+        if (!books.contains(name)) {
+            const ContentNode entry = Content::Load("tuning/flip_books.json")[name];
+            entry.AllowOnly({"play", "shape"});
+            books[name] = {entry.Read<MeshAnimator::Settings>("play"),
+                           BuildBurstMeshes(entry.Read<BurstShape>("shape"))};
+        }
+        return books.at(name);
+    }
+};
+
+}  // namespace
+
+MeshAnimator& BuildFlipBook(SceneObject& parent, const std::string& name) {
+    const FlipBook& book = Runtime::Service<FlipBookShelf>().Get(name);
+    SceneObject& object = parent.AddChild("Splash " + name);
+    object.Add<MeshRenderer>(book.frames.front(), Material::Shared("paint")).SetEnabled(false);
+    return object.Add<MeshAnimator>(book.play, book.frames);
+}
+
+ObjectTemplate FlipBookTemplate(std::string name) {
+    return [name = std::move(name)](SceneObject& parent) -> SceneObject& {
+        return BuildFlipBook(parent, name).Object();
+    };
+}
+
+}  // namespace overcoat
