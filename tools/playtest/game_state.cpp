@@ -5,7 +5,23 @@
 #include <nlohmann/json.hpp>
 
 #include "app/start.h"
-#include "characters/model/character.h"
+#include "characters/bot/bot.h"
+#include "characters/player/player.h"
+#include "match/cameras/cameras_controller.h"
+#include "match/hud/progress_bar.h"
+#include "match/lifecycle/level_controller.h"
+#include "match/lifecycle/level_timer.h"
+#include "match/lifecycle/win_counter.h"
+#include "match/result/win_controller.h"
+#include "match/towers/tower_paint.h"
+#include "match/towers/tower_spawner.h"
+#include "paint/level.h"
+#include "platform/render/components/camera.h"
+#include "playtest/scene_lookup.h"
+#include "progression/saves/loot_saving_controller.h"
+#include "progression/slots/lootbox_slot.h"
+#include "progression/slots/lootbox_slots_controller.h"
+#include "progression/wallet/wallet.h"
 #include "characters/model/character_healt.h"
 #include "platform/scene/scene.h"
 #include "weapons/weapon.h"
@@ -16,6 +32,8 @@ namespace {
 constexpr std::array<std::string_view, 8> kScreenNames{"loader", "tutorial", "search", "intro",
                                                        "match",  "result",   "menu",   "box"};
 
+constexpr std::array<std::string_view, 5> kSlotStateNames{"EmptySlot", "WaitForTimerStart", "TimerActive", "OpenForADS", "Ready"};
+
 CharacterState ReadCharacter(const Character& character) {
     return {static_cast<int>(character.GetTeam()),
             character.Position(),
@@ -23,6 +41,35 @@ CharacterState ReadCharacter(const Character& character) {
             character.IsSwimming(),
             std::string(NameOf(character.GetWeapon().Type())),
             character.KillsAmount()};
+}
+
+void ReadProgress(GameState& state) {
+    state.arena = LevelController::Instance()->LevelNumber();
+    state.matches = LevelController::Instance()->LevelCount();
+    state.coins = InScene<Wallet>().MoneyAmount();
+    state.cups = LootSavingController::SaveBattlePassStruct().cupCount;
+    state.wins = InScene<WinCounter>().WinsCount();
+    for (const Ref<LootboxSlot>& slot : InScene<LootboxSlotsController>().Slots()) {
+        state.slots.emplace_back(kSlotStateNames.at(static_cast<std::size_t>(slot->State())));
+    }
+}
+
+void ReadMatch(GameState& state) {
+    state.clock = InScene<LevelTimer>().GetTimeToEnd();
+    state.shares = InScene<ProgressBar>().Shares();
+    if (LevelController::Instance()->CurrentPhase() == LevelController::Phase::Idle) {
+        return;
+    }
+    state.towers.resize(LevelController::Instance()->CurrentLevel()->TeamCount());
+    for (const Ref<Tower>& tower : InScene<TowerSpawner>().CurentTowers()) {
+        const Team team = tower->GetTeam();
+        state.towers.at(IndexOf(team)) = tower->GetTowerPaint().GetAmountOfTeam(team);
+    }
+    const auto& characters = InScene<CharactersController>();
+    state.characters.push_back(ReadCharacter(characters.GetPlayer()));
+    for (const Ref<Bot>& bot : characters.CurrentBots()) {
+        state.characters.push_back(ReadCharacter(*bot));
+    }
 }
 
 /// Three decimals are plenty, and spare the reader a float's noise.
@@ -41,7 +88,25 @@ std::vector<double> AllRounded(const Floats& values) {
 }  // namespace
 
 GameScreen CurrentScreen() {
-    return IsGameplayLoaded() ? GameScreen::Match : GameScreen::Loader;
+    if (!IsGameplayLoaded()) {
+        return GameScreen::Loader;
+    }
+    const LevelController& levels = *LevelController::Instance();
+    switch (levels.CurrentPhase()) {
+        case LevelController::Phase::Search:
+            return GameScreen::Search;
+        case LevelController::Phase::Intro:
+            return GameScreen::Intro;
+        case LevelController::Phase::Play:
+        case LevelController::Phase::Ending:
+            return levels.IsCurrentLevelTutorial() ? GameScreen::Tutorial : GameScreen::Match;
+        case LevelController::Phase::Idle:
+            break;
+    }
+    if (CamerasController::Cameras()->GetLinks().lootCamera->IsLive()) {
+        return GameScreen::Box;
+    }
+    return InScene<WinController>().IsShown() ? GameScreen::Result : GameScreen::Menu;
 }
 
 std::string_view NameOf(GameScreen screen) {
@@ -58,10 +123,9 @@ GameScreen ParseScreen(std::string_view name) {
 
 GameState ReadGameState() {
     GameState state{.screen = CurrentScreen()};
-    for (const Character* character : Scene::FindAll<Character>()) {
-        if (character->IsAlive()) {
-            state.characters.push_back(ReadCharacter(*character));
-        }
+    if (IsGameplayLoaded()) {
+        ReadProgress(state);
+        ReadMatch(state);
     }
     state.objects = Scene::ObjectCount();
     state.faults = Log::FaultCount();

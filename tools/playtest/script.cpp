@@ -4,6 +4,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "match/lifecycle/level_controller.h"
+#include "platform/ui/controls/button.h"
+#include "weapons/cards/weapon_manager.h"
+#include "weapons/weapon_type.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
 #include "platform/device/device.h"
@@ -33,13 +37,41 @@ nlohmann::json ControlNames() {
     return names;
 }
 
+WeaponType ParseGun(const std::string& name) {
+    for (int index = 0; index < kWeaponTypeCount; ++index) {
+        const auto type = static_cast<WeaponType>(index);
+        if (NameOf(type) == name && type != WeaponType::Roller) {
+            return type;
+        }
+    }
+    throw std::invalid_argument("there is no such gun to choose");
+}
+
+void StartMatch(Words& words) {
+    if (CurrentScreen() != GameScreen::Menu) {
+        throw std::runtime_error("a match starts from the menu");
+    }
+    LevelController& levels = *LevelController::Instance();
+    const auto arena = ParseNumber<int>(words.Word());
+    if (arena < 1 || arena >= levels.LevelAmount()) {
+        throw std::invalid_argument("there is no such arena to choose");
+    }
+    if (!words.AtEnd()) {
+        WeaponManager::SetPlayerWeapon(ParseGun(words.Word()));
+    }
+    levels.SetLevelNumber(arena);
+    Ref<SceneObject>(Scene::Find("battle"))->Get<ui::Button>().onClick();
+}
+
 }  // namespace
 
 Script::Script(Runtime& runtime, Answer answer) : _driver(runtime), _answer(std::move(answer)) {
     AddTimeCommands();
     AddInputCommands();
+    AddPlayCommands();
     AddDeviceCommands();
     AddQuestions();
+    _driver.beforeFrame.Add([this] { _autoplay.Step(); });
     _driver.RunFrame();
 }
 
@@ -115,6 +147,12 @@ void Script::AddInputCommands() {
         InputQueue::PressBack();
         _driver.RunFrame();
     };
+}
+
+void Script::AddPlayCommands() {
+    _commands["match"] = StartMatch;
+    _commands["autoplay"] = [this](Words& words) { _autoplay.SetEnabled(words.Switch()); };
+    _commands["monkey"] = [this](Words& words) { _monkey.Play(words.Seconds()); };
 }
 
 void Script::AddDeviceCommands() {

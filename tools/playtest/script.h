@@ -5,7 +5,9 @@
 #include <map>
 #include <string>
 
+#include "playtest/autoplay/autoplay.h"
 #include "playtest/driver.h"
+#include "playtest/monkey.h"
 
 namespace overcoat::playtest {
 
@@ -28,11 +30,14 @@ public:
 private:
     void AddTimeCommands();
     void AddInputCommands();
+    void AddPlayCommands();
     void AddDeviceCommands();
     void AddQuestions();
     void Execute(Words words);
 
     Driver _driver;
+    Autoplay _autoplay;
+    Monkey _monkey{_driver};
     Answer _answer;
     std::map<std::string, std::function<void(Words&)>> _commands;
 };

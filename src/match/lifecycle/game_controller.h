@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "foundation/objects/singleton.h"
 #include "platform/content/content_fields.h"
 
@@ -11,19 +9,15 @@ class CameraFollow;
 class LevelController;
 class LootBox;
 class LootboxSlotsController;
-class LootSO;
+class LootContainer;
 class MainMenuController;
-class MainMenuTutorialSave;
-class NameField;
-class PersonalLootboxTimer;
 class PlayerWinRank;
-class RateAs;
 class SplashCotroller;
 class WinController;
 class WinCounter;
 
 /// Starts the gameplay scene, hands the player between the menu and matches, and is the one
-/// place through which progress and loot are saved or cleared.
+/// place through which progress is saved and every save is cleared.
 class GameController : public MonoSingleton<GameController> {
 public:
     struct Settings {
@@ -37,17 +31,14 @@ public:
         Ref<SplashCotroller> splashCotroller;
         Ref<LevelController> levelController;
         Ref<WinController> winController;
-        Ref<NameField> nameField;
         Ref<MainMenuController> mainMenu;
         Ref<WinCounter> winCounter;
         Ref<CameraFollow> cameraFollow;
         Ref<SceneObject> lootBoxScene;  ///< On while the menu shows.
         Ref<PlayerWinRank> playerWinRank;
-        Ref<RateAs> rateAs;
         Ref<LootboxSlotsController> lootboxSlotsController;
         Ref<LootBox> lootBox;
-        Ref<MainMenuTutorialSave> mainMenuTutorialSave;
-        std::vector<Ref<LootSO>> lootsSO;  ///< In the order of the loot file's entries.
+        Ref<LootContainer> lootContainer;
     };
 
     explicit GameController(const Settings& settings) : _settings(settings) {}
@@ -59,9 +50,6 @@ public:
     void GoToMaintMenu(bool loadNext);
 
     void SaveGame();
-    void SaveLoot();
-    void SaveLootBox(const std::vector<Ref<PersonalLootboxTimer>>& personalLootboxTimers);
-    void SaveLootBox(const PersonalLootboxTimer& personalLootboxTimer, int boxIndex);
     void ClearSaveFile();
     void ResetLootSOSave();
 
@@ -70,10 +58,10 @@ private:
     void OnFirstFrame() override;
 
     void InitializeGame();
-    void LoadLoot();
     /// False on a first start.
     bool LoadProgress();
     void TryLoadTutorial(bool firstStart);
+    void ShowMenu(bool show);
 
     Settings _settings;
     Links _links;

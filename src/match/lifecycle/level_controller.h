@@ -1,19 +1,18 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
+#include "characters/roster/characters_controller.h"
 #include "foundation/objects/singleton.h"
 #include "paint/team.h"
 
 namespace overcoat {
 
 class AnalitycTimer;
+class BotAiController;
 class CameraFollow;
-class CharactersController;
 class Level;
-class LevelMovePoints;
 class LevelPresenter;
 class LevelSettings;
 class LevelTimer;
@@ -24,7 +23,6 @@ class PrepareController;
 class TowerHelper;
 class TowerSpawner;
 class TurretSpawner;
-class TutorialController;
 class UIController;
 class Water;
 class WinController;
@@ -48,8 +46,7 @@ public:
         Ref<CharactersController> charactersController;
         Ref<TurretSpawner> turretSpawner;
         Ref<TowerSpawner> towerSpawner;
-        Ref<LevelMovePoints> levelMovePoints;
-        Ref<TutorialController> tutorialController;
+        Ref<BotAiController> botAiController;
         Ref<PrepareController> prepareController;
         Ref<WinController> winController;
         Ref<UIController> uiController;
@@ -98,6 +95,27 @@ public:
 
 private:
     void OnAppPause(bool paused) override;
+
+    void ShowLevel(int index, bool isTutorial, bool includeGreen);
+    void SetUpArena(Level& level);
+    void BeginTutorial();
+    void BeginSearch(const Roster& roster);
+    void FirstLevelHack();
+    void OnPrepareDone();
+    void PlayLevel();
+
+    void OnPaintCalculated(const PerTeam<float>& amount);
+    void OnTowerDestroyed(Team team, Vec3 position);
+    void OnTimerEnd();
+    void ScheduleResult(bool win, bool timerLeft);
+    void PlayerTeamWin(bool timerLeft);
+    void PlayerTeamLose(bool timerLeft);
+    void LeaveLevel();
+    void ReportFinish(bool win, const std::string& reason);
+    void ReportFinish(bool win, const std::string& reason, int kills, int deaths);
+    void HideLevel();
+    void IncreaseLevelNumber();
+    int LevelSeconds() const;
 
     Links _links;
     Ref<Level> _currentLevel;

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace overcoat {
+
+class CamerasController;
+class LevelController;
+class SceneObject;
+class WinController;
+struct LootServices;
+
+/// The result screen, hidden. Its buttons are "next" and "double".
+WinController& BuildResultScreen(SceneObject& parent, LevelController& levelController,
+                                 CamerasController& cameras, const LootServices& loot);
+
+}  // namespace overcoat
