@@ -5,5 +5,19 @@ cd "$(dirname "$0")"
 source tools/setup.sh
 
 install_packages
-build release overcoat
-exec build/overcoat
+
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    build release overcoat
+    exec build/overcoat
+fi
+
+echo "There is no display, so the scripted player plays the tutorial and one match instead."
+build release playtest
+mkdir -p build/pictures
+cd build/pictures
+result=$(../playtest ../../tools/demo.play 2>playtest.log) || {
+    cat playtest.log >&2
+    exit 1
+}
+echo "The match has ended: $result"
+echo "Its pictures are in $PWD"

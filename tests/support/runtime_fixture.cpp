@@ -1,6 +1,7 @@
 #include "support/runtime_fixture.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 
 #include "platform/core/log.h"
@@ -25,6 +26,13 @@ void RuntimeFixture::Restart(std::uint64_t seed) {
     EndRun();
     _runtime = std::make_unique<Runtime>(RuntimeOptions{.seed = seed, .dataFolder = DataFolder()});
     Log::SetSink([this](LogLevel, std::string_view line) { _log.emplace_back(line); });
+}
+
+void RuntimeFixture::ForgetSaves() {
+    EndRun();
+    std::filesystem::remove_all(DataFolder());
+    std::filesystem::create_directory(DataFolder());
+    Restart();
 }
 
 void RuntimeFixture::RunFrames(int count) {

@@ -24,6 +24,9 @@ protected:
     /// Ends the run and begins another with the same data folder, as after quitting the game.
     void Restart(std::uint64_t seed = 1);
 
+    /// `Restart` with an empty data folder.
+    void ForgetSaves();
+
     void RunFrames(int count);
     void RunFor(float seconds);
     /// Runs frames until `done` holds, for at most `seconds`. Returns whether it did.
