@@ -1,23 +1,139 @@
 #include "scenes/gameplay_scene.h"
 
+#include "characters/bot/bot_ai_controller.h"
+#include "characters/player/player.h"
+#include "characters/player/player_input_data.h"
+#include "match/cameras/camera_follow.h"
+#include "match/cameras/camera_shake.h"
+#include "match/cameras/cameras_controller.h"
+#include "match/lifecycle/game_controller.h"
+#include "match/lifecycle/level_controller.h"
+#include "match/lifecycle/level_timer.h"
+#include "match/lifecycle/win_counter.h"
+#include "match/result/win_controller.h"
+#include "match/search/level_presenter.h"
+#include "match/search/prepare_controller.h"
+#include "match/turrets/turret_spawner.h"
+#include "platform/content/content.h"
+#include "platform/render/components/camera.h"
 #include "platform/scene/scene.h"
+#include "progression/loot/loot_container.h"
+#include "scenes/arena/arenas.h"
+#include "scenes/characters/characters.h"
+#include "scenes/loot/loot_services.h"
+#include "scenes/loot/loot_table.h"
+#include "scenes/match/hud.h"
+#include "scenes/match/result_screen.h"
+#include "scenes/match/search_screen.h"
+#include "scenes/match/towers.h"
+#include "scenes/match/turrets.h"
+#include "scenes/menu/main_menu.h"
+#include "scenes/paint/level_cameras.h"
+#include "scenes/paint/paint_services.h"
+#include "scenes/shared/shared_services.h"
+#include "scenes/weapons/weapon_services.h"
 
 namespace overcoat {
+namespace {
+
+/// Builds the scene's areas one after another, and hands each what it needs of the others.
+class GameplayBuilder {
+public:
+    void Build() {
+        _shared = BuildSharedServices(_root);
+        BuildWorld();
+        BuildMenu();
+        BuildMatch();
+        BuildGameController();
+    }
+
+private:
+    void BuildWorld() {
+        _cameras = BuildLevelCameras(_root);
+        _paint = BuildPaintServices(_root, *_cameras.levelCamera);
+        _lootTable = BuildLootTable(_root);
+        BuildWeaponServices(_root);
+        _characters = BuildCharacters(_root, _lootTable->GetHealth().Loot());
+        _cameras.follow->SetFollowTransform(_characters.player->Object());
+    }
+
+    void BuildMenu() {
+        _loot = BuildLootServices(
+            _root, {_lootTable, _winCounter, _cameras.controller, _paint.lightSettings});
+        _menu = BuildMainMenu(_root, {_loot, _cameras.controller, _characters.stats});
+    }
+
+    void BuildMatch() {
+        SceneObject& match = _root.AddChild("Match");
+        auto& botAi = *_root.FindAllInChildren<BotAiController>().at(0);
+        auto& shake = *_root.FindAllInChildren<CameraShake>().at(0);
+        const Towers towers = BuildTowers(match, {_characters.player, botAi, shake});
+        const Hud hud = BuildHud(match, *_characters.input);
+        auto& timer = match.Add<LevelTimer>();
+        _characters.controller->Link(hud.killFeed, timer);
+
+        _levelController = match.Add<LevelController>();
+        _result = BuildResultScreen(match, *_levelController, *_cameras.controller, _loot);
+        _levelController->Link({
+            .levels = BuildArenas(_root),
+            .paintableController = _paint.paintableController,
+            .charactersController = _characters.controller,
+            .turretSpawner = BuildTurrets(match, botAi),
+            .towerSpawner = towers.spawner,
+            .botAiController = botAi,
+            .prepareController = BuildSearchScreen(match),
+            .winController = _result,
+            .uiController = hud.uiController,
+            .levelTimer = timer,
+            .analitycTimer = _shared.analitycTimer,
+            .water = _paint.water,
+            .towerHelper = towers.helper,
+            .winCounter = _winCounter,
+            .cameraFollow = _cameras.follow,
+            .levelPresenter = match.Add<LevelPresenter>(_tuning.Read<float>("introShadowDistance"),
+                                                        _cameras.follow),
+            .playerWinRank = _characters.winRank,
+            .playerInputData = _characters.input,
+            .levelSettings = hud.levelSettings,
+        });
+    }
+
+    /// Last, so that all the rest has had its first-frame hook when the game starts up.
+    void BuildGameController() {
+        _root.Add<GameController>(_tuning.Read<GameController::Settings>("start"))
+            .Link({
+                .splashCotroller = _paint.splashCotroller,
+                .levelController = _levelController,
+                .winController = _result,
+                .mainMenu = _menu.controller,
+                .winCounter = _winCounter,
+                .cameraFollow = _cameras.follow,
+                .lootBoxScene = _loot.lootBoxScene,
+                .playerWinRank = _characters.winRank,
+                .lootboxSlotsController = _loot.slots,
+                .lootBox = _loot.lootBox,
+                .lootContainer = _lootTable,
+            });
+    }
+
+    const ContentNode _tuning = Content::Load("tuning/match.json");
+    SceneObject& _root = Scene::Create("Gameplay");
+    Ref<WinCounter> _winCounter = _root.Add<WinCounter>();
+    SharedServices _shared;
+    LevelCameras _cameras;
+    PaintServices _paint;
+    Ref<LootContainer> _lootTable;
+    Characters _characters;
+    LootServices _loot;
+    MainMenu _menu;
+    Ref<LevelController> _levelController;
+    Ref<WinController> _result;
+};
+
+}  // namespace
 
 void BuildGameplayScene() {
-    [[maybe_unused]] SceneObject& root = Scene::Create("Gameplay");
-
-    // Shared services.
-
-    // Paint, cameras and arenas.
-
-    // Weapons and characters.
-
-    // Towers and turrets.
-
-    // Loot and the menu.
-
-    // The match and its screens.
+    GameplayBuilder().Build();
 }
 
 }  // namespace overcoat

@@ -7,7 +7,6 @@
 #include "app/start.h"
 #include "characters/bot/bot.h"
 #include "characters/player/player.h"
-#include "match/cameras/cameras_controller.h"
 #include "match/hud/progress_bar.h"
 #include "match/lifecycle/level_controller.h"
 #include "match/lifecycle/level_timer.h"
@@ -16,7 +15,7 @@
 #include "match/towers/tower_paint.h"
 #include "match/towers/tower_spawner.h"
 #include "paint/level.h"
-#include "platform/render/components/camera.h"
+#include "progression/box/box_container.h"
 #include "playtest/scene_lookup.h"
 #include "progression/saves/loot_saving_controller.h"
 #include "progression/slots/lootbox_slot.h"
@@ -103,7 +102,7 @@ GameScreen CurrentScreen() {
         case LevelController::Phase::Idle:
             break;
     }
-    if (CamerasController::Cameras()->GetLinks().lootCamera->IsLive()) {
+    if (InScene<BoxContainer>().IsOpen()) {
         return GameScreen::Box;
     }
     return InScene<WinController>().IsShown() ? GameScreen::Result : GameScreen::Menu;

@@ -7,6 +7,7 @@
 #include "match/result/win_controller.h"
 #include "match/result/win_field.h"
 #include "platform/content/content.h"
+#include "progression/box/box_container.h"
 #include "progression/slots/lootbox_dispenser.h"
 #include "progression/wallet/wallet.h"
 #include "scenes/loot/loot_services.h"
@@ -95,6 +96,8 @@ WinController& BuildResultScreen(SceneObject& parent, LevelController& levelCont
     SceneObject& root = parent.AddChild("ResultScreen");
     const Stage stage = BuildStage(root, "Stage", kZoom);
     cameras.GetLinks().presentCamera = stage.camera;
+
+    loot.boxContainer->HideWhileOpen(*stage.canvas);
 
     WinField::Links links{.levelController = levelController};
     BuildBanner(stage, links);
