@@ -76,6 +76,8 @@ protected:
     SceneObject& Barrel() const { return *_parts.barrel; }
     float Damage() const { return _damage; }
     bool IsPlayerOwned() const;
+    /// Throws for the player's weapon.
+    const Bot& OwningBot() const;
     /// Runs the AI's frame step, if there is an AI.
     void UpdateAI();
 

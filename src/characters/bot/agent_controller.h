@@ -8,6 +8,10 @@ namespace overcoat {
 /// A bot's navigation agent, in the terms of its states.
 class AgentController : public Component {
 public:
+    /// The areas that mark an arena's off-mesh links.
+    static constexpr int kUnderSwimArea = 3;
+    static constexpr int kJumpDownArea = 4;
+
     /// Finds the agent on its object.
     void Init();
 
@@ -28,8 +32,8 @@ public:
     void SetDestination(Vec3 destination);
     Vec3 GetVelocity() const { return _agent->Velocity(); }
 
-    bool IsOnUnderSwimLink() const;
-    bool IsOnJumpDownLink() const;
+    bool IsOnUnderSwimLink() const { return IsOnLink(kUnderSwimArea); }
+    bool IsOnJumpDownLink() const { return IsOnLink(kJumpDownArea); }
     /// Throws unless the agent waits at a link.
     LinkCrossing GetCurrentLink() const { return _agent->CurrentLink().value(); }
     void OnCompleteOffMeshLink() { _agent->CompleteLink(); }

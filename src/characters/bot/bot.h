@@ -46,13 +46,14 @@ public:
 
     /// Sets what runs at each respawn, until the bot leaves the match.
     void OnRespawn(std::function<void(Bot&)> action) { _onRespawn = std::move(action); }
+    /// Takes a random name, under that flag.
+    void GenerateNewPlayerInfo(const ui::SpriteRef& flag);
     void SetFlag(const ui::SpriteRef& flag);
     void TeleportToPosition(Vec3 position);
 
     void TergetOfPlayer() override;
     void UndoAsPlayerTarget() override;
     void Init(DeathReport onDead) override;
-    const RandomPlayerInfo& GenerateNewPlayerInfo(const ui::SpriteRef& flag) override;
     void SetTeam(Team team) override;
     void EnableCharacter(Team playerTeam, bool tutorialCharacter) override;
     void DisableCharacter() override;

@@ -40,12 +40,13 @@ public:
     MoveGoal GetNewTarget(Team team) const;
     ITargetable* GetTower(Team team) const;
     ITargetable* GetRandomEnemyTarget() const;
+    /// Empty when no move point reaches the navigation mesh.
+    MoveGoal GetRandomPointTarget() const;
 
 private:
     using Targets = std::vector<Ref<ITargetable>>;
 
     Targets* ListOf(TargetType type);
-    MoveGoal GetRandomPointTarget() const;
     MoveGoal DrawTarget() const;
 
     MainTargetChance _mainTargetChance;

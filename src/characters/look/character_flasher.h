@@ -33,6 +33,7 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override;
+    void OnDisable() override { DisableFlash(); }
 
     Settings _settings;
     Links _links;

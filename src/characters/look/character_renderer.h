@@ -1,25 +1,21 @@
 #pragma once
 
-#include <vector>
-
 #include "paint/team.h"
-#include "platform/math/color.h"
+#include "platform/render/components/renderer_group.h"
 #include "platform/scene/component.h"
 
 namespace overcoat {
 
-class MeshRenderer;
+class Renderer;
 
 /// Gives a character's model its team's colours, the highlight of the player's target and the
-/// white of a hit.
+/// white of a hit. Until it is given a team it wears the first colour set.
 class CharacterRenderer : public Component {
 public:
-    using Renderers = std::vector<Ref<MeshRenderer>>;
-
     struct Links {
-        Ref<MeshRenderer> liquid;  ///< The paint in the head.
-        Ref<MeshRenderer> glass;   ///< The dome around it.
-        Renderers solids;          ///< The bag, the limbs and every skin.
+        Ref<Renderer> liquid;  ///< The paint in the head.
+        Ref<Renderer> glass;   ///< The dome around it.
+        RendererGroup solids;  ///< The bag, the limbs and every skin.
     };
 
     explicit CharacterRenderer(Links links) : _links(std::move(links)) {}
@@ -32,11 +28,12 @@ public:
     void SetFlashAmount(float amount);
 
 private:
+    void OnFirstFrame() override;
+
     void SetHighlight(Color glow, float glowPower, float outlineWidth);
-    void SetOnSolids(const char* property, float value);
 
     Links _links;
-    float _flashAmount = 0.0F;
+    bool _hasColors = false;
 };
 
 }  // namespace overcoat

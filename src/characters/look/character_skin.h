@@ -17,15 +17,14 @@ public:
     void SetHeadSkin(int id);
     CharacterSkinID GetSkinID() const { return _characterSkinID; }
 
-    /// The objects on show; null where there is none.
-    SceneObject* BodySkinObject() const { return _currentBodySkin.Get(); }
-    SceneObject* HeadSkinObject() const { return _currentHeadSkin.Get(); }
-
 private:
     Ref<CharacterSkinContainer> _skinContainer;
     Ref<SceneObject> _currentBodySkin;
     Ref<SceneObject> _currentHeadSkin;
     CharacterSkinID _characterSkinID;
 };
+
+/// The skins of the characters on the search screen and the podium.
+using PresentCharacterSkin = CharacterSkin;
 
 }  // namespace overcoat

@@ -84,12 +84,11 @@ public:
 
     virtual void Init(DeathReport onDead);
 
-    // Getting ready for a match: the weapon and the skin come before the team.
+    // Getting ready for a match: the weapon comes before the team.
     void SetWeapon(WeaponType weaponType);
     void ReturnWeapon();
     void SetCharacterStats(const ICharacterStats& stats);
     void SetPlayerInfo(const std::string& name, const ui::SpriteRef& flag);
-    virtual const RandomPlayerInfo& GenerateNewPlayerInfo(const ui::SpriteRef& flag);
     virtual void SetTeam(Team team);
     /// Members of the player's team take a third of the damage that characters deal.
     void SetPlayerTeam(Team team) { _playerTeam = team; }
@@ -122,9 +121,7 @@ protected:
     /// Whether a hit may be heard now; if so, the next one may not for a moment.
     bool TakeHitSoundTurn();
     void ReportDeath();
-
-    RandomPlayerInfo _playerInfo;
-    std::unique_ptr<WeaponRecharge> _weaponRecharge;
+    void ShowPlayerInfo(RandomPlayerInfo info);
 
 private:
     void OnFrame() override;
@@ -133,7 +130,9 @@ private:
     bool _isPlayer;
     StateMachine _machine;
     DeathReport _onDead;
+    RandomPlayerInfo _playerInfo;
     Ref<Weapon> _weapon;
+    std::unique_ptr<WeaponRecharge> _weaponRecharge;
     Team _team = Team::Team1;
     Team _playerTeam = Team::Team1;
     TargetType _targetType = TargetType::Enemy;

@@ -21,10 +21,8 @@ public:
 
     explicit PlayerInputData(const Links& links) : _links(links) {}
 
-    /// The sticks' directions on the screen, of length 1 or 0.
-    Vec2 MoveValue() const;
-    Vec2 RotateValue() const;
-    /// The same over the ground: up on the screen is -X and right is +Z.
+    /// The sticks' directions over the ground, of length 1 or 0: up on the screen is -X and right
+    /// is +Z.
     Vec3 MoveDirection() const;
     Vec3 RotateDirection() const;
 

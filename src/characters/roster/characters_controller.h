@@ -7,14 +7,12 @@
 #include "characters/model/random_player_info.h"
 #include "characters/roster/mvp_badge.h"
 #include "characters/targets/targetable.h"
-#include "foundation/objects/morvik_pool.h"
+#include "characters/bot/bot_pool.h"
 #include "platform/scene/component.h"
 
 namespace overcoat {
 
-class Bot;
 class BotAiController;
-class Character;
 class CharacterRespawner;
 class CharcterStatsManager;
 class Combo;
@@ -24,7 +22,6 @@ class Level;
 class LevelTimer;
 class Player;
 class PlayerPoint;
-class PlayerWinRank;
 class RespawnField;
 class SkinController;
 class WeaponStatsManager;
@@ -37,13 +34,12 @@ class CharactersController : public Component {
 public:
     struct Links {
         Ref<Player> player;
-        MorvikPool<Bot> botPool;
+        BotPool botPool;
         Ref<BotAiController> botAi;
         Ref<CharacterRespawner> respawner;
         Ref<DeathParticlesPool> deathParticles;
         Ref<WeaponStatsManager> weaponStats;
         Ref<CharcterStatsManager> characterStats;
-        Ref<PlayerWinRank> winRank;
         Ref<RespawnField> respawnField;
         Ref<Combo> combo;
     };
@@ -82,15 +78,16 @@ private:
     void ShowPlayerIdentity();
     void OnFlagPlayerChanged();
 
+    void CreateTeam(const PlayerPoint& point, int size);
     Player& CreatePlayer(const PlayerPoint& point);
-    Bot& CreateBot(const PlayerPoint& point, int slot, const ui::SpriteRef& flag);
+    Bot& CreateBot(const PlayerPoint& point, int place, const ui::SpriteRef& flag);
     void Enlist(Character& character, Team team);
     /// Throws when the team has none.
     const PlayerPoint& GetSpawnPoint(Team team) const;
 
     void OnBotDead(Character& bot, TargetType killType, Character* killer);
     void OnPlayerDead(Character& player, TargetType killType, Character* killer);
-    void RecordKill(Character& dead, TargetType killType, Character* killer);
+    void RecordDeath(Character& dead, TargetType killType, Character* killer);
     void CelebratePlayerKill();
     /// Seconds.
     float GetRespawnTime(const Character& character) const;
@@ -99,7 +96,6 @@ private:
     void RespawnCharacter(Character& character);
 
     void RemoveBots(const std::function<bool(Team)>& leaves, bool withParticles);
-    void RemoveBot(Bot& bot);
     void RemovePlayer();
     void Dismiss(Character& character);
     void PlayParticles(const Character& character);

@@ -18,7 +18,7 @@ public:
     void Leave(Character& character);
     /// Moves the crown to `killer` if it now leads alone.
     void OnKill(Character& killer);
-    /// Gives a crown that nobody holds to the first of those with the most kills.
+    /// After its holder left, gives the crown to the first of those with the most kills.
     void Reaward();
 
 private:

@@ -22,11 +22,15 @@ private:
 /// Where a team's characters start and come back.
 class PlayerPoint : public SpawnPoint {
 public:
+    static constexpr int kPlaces = 5;
+
     explicit PlayerPoint(Team team, bool randomizePosition = true)
         : SpawnPoint(team), _randomizePosition(randomizePosition) {}
 
-    /// Whether characters spread to both sides of the point, at most five of them.
+    /// Whether characters spread to both sides of the point.
     bool RandomizePosition() const { return _randomizePosition; }
+    /// Place 0 is the point itself; the others alternate between its right and its left.
+    Vec3 PlacePosition(int place) const;
 
 private:
     bool _randomizePosition;

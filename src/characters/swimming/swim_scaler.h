@@ -21,6 +21,8 @@ public:
     void TryToScale();
 
 private:
+    void SetScaleAmount(float amount);
+
     Ref<SceneObject> _scaled;
     float _duration;
     float _scaleAmount = 1.0F;
@@ -38,13 +40,17 @@ public:
 /// Scales the player's model, with the sounds of diving and coming up.
 class PlayerSwimScaler final : public SwimScaler {
 public:
-    using SwimScaler::SwimScaler;
+    /// `swell` is the bump in the paint that grows as the model shrinks.
+    PlayerSwimScaler(SceneObject& model, SceneObject& swell, float duration)
+        : SwimScaler(model, duration), _swell(swell) {}
 
     void ScaleToZero();
     void ScaleToOne();
 
 private:
-    void OnFrame() override { TryToScale(); }
+    void OnFrame() override;
+
+    Ref<SceneObject> _swell;
 };
 
 }  // namespace overcoat

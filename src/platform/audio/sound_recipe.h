@@ -2,29 +2,34 @@
 
 #include <vector>
 
+#include "platform/content/content_fields.h"
+
 namespace overcoat {
 
 inline constexpr int kSampleRate = 44100;
 
+enum class SoundWave { Sine, Triangle, Square, Saw, Noise };
+enum class SoundFilter { Low, Band, High };
+
+void ReadContent(const ContentNode& node, SoundWave& wave);
+void ReadContent(const ContentNode& node, SoundFilter& filter);
+
 /// One voice of a sound: a wave, shaped by an envelope and a filter, and struck once or several
 /// times. Times are seconds and frequencies hertz.
 struct SoundLayer {
-    enum class Wave { Sine, Triangle, Square, Saw, Noise };
-    enum class Filter { Low, Band, High };
-
-    Wave wave = Wave::Sine;
+    SoundWave wave = SoundWave::Sine;
     float start = 0.0F;
     float length = 0.1F;
     float gain = 1.0F;
-    std::vector<float> pitch{440.0F};  ///< Glides through these over the length.
+    std::vector<float> pitch = {440.0F};  ///< Glides through these over the length.
 
     float attack = 0.002F;
     float decay =
         4.0F;  ///< The level falls to e^-decay over the length; 0 holds it, below 0 it swells.
     float release = 0.01F;
 
-    Filter filter = Filter::Low;
-    std::vector<float> cutoff{};  ///< Glides like `pitch`; empty for no filter.
+    SoundFilter filter = SoundFilter::Low;
+    std::vector<float> cutoff;  ///< Glides like `pitch`; empty for no filter.
     float resonance = 0.7F;
 
     float fmRatio = 1.0F;  ///< The modulator's frequency as a multiple of the pitch.
@@ -36,11 +41,16 @@ struct SoundLayer {
     int strikes = 1;
     float every = 0.1F;
     std::vector<float>
-        notes{};  ///< Semitones added at each strike; when given, there is one strike for each.
+        notes;  ///< Semitones added at each strike; when given, there is one strike for each.
     float fade = 1.0F;          ///< Each strike's gain as a share of the one before.
     float timeScatter = 0.0F;   ///< Each strike comes up to this much late.
     float pitchScatter = 0.0F;  ///< Semitones, either way.
+
+    OPTIONAL_CONTENT_FIELDS(wave, start, length, gain, pitch, attack, decay, release, filter, cutoff, resonance, fmRatio, fmDepth, vibratoRate, vibratoDepth, strikes, every, notes, fade, timeScatter, pitchScatter)
+    void Check(const ContentNode& node) const;
 };
+
+
 
 /// Everything needed to synthesise a clip; docs/sound.md describes the files.
 struct SoundRecipe {
@@ -52,7 +62,10 @@ struct SoundRecipe {
     float echoDelay = 0.0F;
     float echoGain = 0.0F;
     int variants = 1;  ///< How many takes to make, each with its own noise and scatter.
-    std::vector<SoundLayer> layers{};
+    std::vector<SoundLayer> layers;
+
+    OPTIONAL_CONTENT_FIELDS(length, loop, peak, drive, echoDelay, echoGain, variants, layers)
+    void Check(const ContentNode& node) const;
 };
 
 /// Mono samples in -1..1 at `kSampleRate`. One recipe and `variant` always give the same samples.

@@ -42,15 +42,15 @@ public:
         _scale = 1.0F / (1.0F + _slope * (_slope + _damping));
     }
 
-    float Run(float input, SoundLayer::Filter kind) {
+    float Run(float input, SoundFilter kind) {
         const float band = _scale * (_bandState + _slope * (input - _lowState));
         const float low = _lowState + _slope * band;
         _bandState = 2.0F * band - _bandState;
         _lowState = 2.0F * low - _lowState;
-        if (kind == SoundLayer::Filter::Low) {
+        if (kind == SoundFilter::Low) {
             return low;
         }
-        return kind == SoundLayer::Filter::Band ? band : input - _damping * band - low;
+        return kind == SoundFilter::Band ? band : input - _damping * band - low;
     }
 
 private:
@@ -62,19 +62,19 @@ private:
 };
 
 /// `phase` counts cycles.
-float Oscillate(SoundLayer::Wave wave, float phase, RandomStream& noise) {
+float Oscillate(SoundWave wave, float phase, RandomStream& noise) {
     const float turn = phase - std::floor(phase);
     switch (wave) {
-        case SoundLayer::Wave::Sine:
+        case SoundWave::Sine:
             return std::sin(2.0F * kPi * turn);
-        case SoundLayer::Wave::Triangle:
+        case SoundWave::Triangle:
             return 1.0F - 4.0F * std::abs(turn - 0.5F);
-        case SoundLayer::Wave::Square:
+        case SoundWave::Square:
             // Rounded edges keep high notes from aliasing.
             return std::clamp(5.0F * std::sin(2.0F * kPi * turn), -1.0F, 1.0F);
-        case SoundLayer::Wave::Saw:
+        case SoundWave::Saw:
             return 2.0F * turn - 1.0F;
-        case SoundLayer::Wave::Noise:
+        case SoundWave::Noise:
             break;
     }
     return noise.Range(-1.0F, 1.0F);

@@ -4,7 +4,6 @@
 
 namespace overcoat {
 
-class BotAiController;
 class CharactersController;
 class CharcterStatsManager;
 class ItemSO;
@@ -12,25 +11,18 @@ class Player;
 class PlayerInputData;
 class PlayerWinRank;
 class SceneObject;
-class WeaponStatsManager;
-
-/// What the characters need of the rest of the scene.
-struct CharacterNeeds {
-    Ref<PlayerInputData> input;
-    Ref<PlayerWinRank> winRank;
-    Ref<WeaponStatsManager> weaponStats;
-    Ref<ItemSO> healthItem;  ///< The loot table's "Health".
-};
 
 struct Characters {
     Ref<CharactersController> controller;
     Ref<Player> player;
-    Ref<BotAiController> botAi;
+    Ref<PlayerInputData> input;
+    Ref<PlayerWinRank> winRank;
     Ref<CharcterStatsManager> stats;
 };
 
-/// The player, the pool of bots and the roster that fields them, with the death effects, the
-/// respawn screen and the combo banner. The controller still needs its `Link` and `Init` calls.
-Characters BuildCharacters(SceneObject& parent, const CharacterNeeds& needs);
+/// The player with its controls, the pool of bots and the roster that fields them, with the death
+/// effects, the respawn screen and the combo banner. `healthItem` is the loot table's "Health".
+/// The controller still needs its `Link` and `Init` calls, and the input its `Init`.
+Characters BuildCharacters(SceneObject& parent, ItemSO& healthItem);
 
 }  // namespace overcoat

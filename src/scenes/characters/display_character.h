@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/ref.h"
 
 namespace overcoat {
@@ -17,8 +19,13 @@ struct CharacterModel {
     Ref<CharacterRenderer> renderer;
     Ref<CharacterSkin> skin;
     Ref<CharacterIK> ik;
-    Ref<SceneObject> gunMount;  ///< In front of the chest; a gun points along its +Z.
+    Ref<SceneObject> gunMount;  ///< At the feet, facing as the robot does.
 };
+
+/// The robot in its default skin, playing "clips/<clips>.json". The renderers below `extras` are
+/// coloured along with it.
+CharacterModel BuildCharacterModel(SceneObject& parent, const std::string& clips,
+ const SceneObject* extras = nullptr);
 
 /// A robot for show, in the default skin and, from its first frame, the first colour set unless it
 /// was given another. It loops the clip "Idle2"; its animator also has the clips "Win" and "Lose",

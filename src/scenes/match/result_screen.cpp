@@ -12,7 +12,7 @@
 #include "progression/wallet/wallet.h"
 #include "scenes/loot/loot_services.h"
 #include "scenes/loot/win_offer.h"
-#include "scenes/match/stage.h"
+#include "scenes/match/lineup.h"
 #include "scenes/ui/kit.h"
 
 namespace overcoat {
@@ -24,15 +24,15 @@ constexpr int kPodiumPlaces = 5;
 constexpr float kZoom = 48.0F;
 constexpr float kPodiumX = -140.0F;
 
-WinCharacter BuildPodiumPlace(const Stage& stage) {
-    const StagePlace place = BuildStagePlace(stage, 78.0F);
+WinCharacter BuildPodiumPlace(const Lineup& stage) {
+    const LineupPlace place = BuildLineupPlace(stage, 78.0F);
     ui::Text& kills = Label(place.links.tag, "", At(kBottom, {0, -22}, {120, 36}),
                             {.size = 26.0F, .sprites = {IconSprite("skull")}});
     ui::Image& crown = Icon(place.links.tag, "crown", At(kTop, {0, 20}, {54, 54}));
     return {place.links, place.animator, kills, crown.Object()};
 }
 
-WinCharacters& BuildPodium(SceneObject& root, const Stage& stage, const ContentNode& tuning) {
+WinCharacters& BuildPodium(SceneObject& root, const Lineup& stage, const ContentNode& tuning) {
     std::vector<WinCharacter> places;
     for (int place = 0; place < kPodiumPlaces; ++place) {
         places.push_back(BuildPodiumPlace(stage));
@@ -41,7 +41,7 @@ WinCharacters& BuildPodium(SceneObject& root, const Stage& stage, const ContentN
                                    std::move(places));
 }
 
-void BuildBanner(const Stage& stage, WinField::Links& links) {
+void BuildBanner(const Lineup& stage, WinField::Links& links) {
     links.background = Solid(stage.backdrop, Stretch(), {});
     Shape(stage.backdrop, "rays", At({kPodiumX, 0}, {1100, 1100}), theme::kWhite.WithAlpha(0.3F));
     links.banner = Ribbon(stage.canvas, "", At(kTop, {kPodiumX, -66}, {520, 100})).ribbon;
@@ -75,7 +75,7 @@ MatchReward& BuildCoinLines(SceneObject& panel, Wallet& wallet) {
     return reward;
 }
 
-void BuildRewards(const Stage& stage, const LootServices& loot, WinField::Links& links) {
+void BuildRewards(const Lineup& stage, const LootServices& loot, WinField::Links& links) {
     ui::RectTransform& safeArea = SafeArea(stage.canvas);
     links.nextButton = Button(safeArea, "next", At(kRight, {-162, -220}, {231, 76}),
                               {.tone = Tone::Yellow, .icon = "play", .caption = "继续"})
@@ -94,7 +94,7 @@ WinController& BuildResultScreen(SceneObject& parent, LevelController& levelCont
                                  CamerasController& cameras, const LootServices& loot) {
     const ContentNode tuning = Content::Load("tuning/match.json")["result"];
     SceneObject& root = parent.AddChild("ResultScreen");
-    const Stage stage = BuildStage(root, "Stage", kZoom);
+    const Lineup stage = BuildLineup(root, "Stage", kZoom);
     cameras.GetLinks().presentCamera = stage.camera;
 
     loot.boxContainer->HideWhileOpen(*stage.canvas);

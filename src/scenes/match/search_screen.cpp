@@ -4,7 +4,7 @@
 #include "match/search/prepare_controller.h"
 #include "match/search/prepare_icon.h"
 #include "platform/content/content.h"
-#include "scenes/match/stage.h"
+#include "scenes/match/lineup.h"
 #include "scenes/ui/kit.h"
 
 namespace overcoat {
@@ -15,8 +15,8 @@ using namespace kit;
 constexpr int kMostCharacters = 12;
 constexpr float kZoom = 29.0F;
 
-PrepareCharacter BuildSlot(const Stage& stage, const PrepareIcon::Settings& iconSettings) {
-    const StagePlace place = BuildStagePlace(stage, 48.0F);
+PrepareCharacter BuildSlot(const Lineup& stage, const PrepareIcon::Settings& iconSettings) {
+    const LineupPlace place = BuildLineupPlace(stage, 48.0F);
     SceneObject& outline = Shape(place.links.tag, "pill", Stretch(-4.0F), theme::kYellow).Object();
     outline.SetSiblingIndex(0);
 
@@ -28,7 +28,7 @@ PrepareCharacter BuildSlot(const Stage& stage, const PrepareIcon::Settings& icon
     return {place.links, waiting, outline};
 }
 
-PrepareBackground BuildBackground(const Stage& stage) {
+PrepareBackground BuildBackground(const Lineup& stage) {
     PrepareBackground background;
     for (PrepareBackground::Plane& plane : background.planes) {
         plane.outer = Solid(stage.backdrop, Stretch(), {});
@@ -46,7 +46,7 @@ PrepareBackground BuildBackground(const Stage& stage) {
 PrepareController& BuildSearchScreen(SceneObject& parent) {
     const ContentNode tuning = Content::Load("tuning/match.json")["search"];
     SceneObject& root = parent.AddChild("SearchScreen");
-    const Stage stage = BuildStage(root, "Stage", kZoom);
+    const Lineup stage = BuildLineup(root, "Stage", kZoom);
     std::vector<PrepareCharacter> slots;
     for (int slot = 0; slot < kMostCharacters; ++slot) {
         slots.push_back(BuildSlot(stage, tuning.Read<PrepareIcon::Settings>("waitingIcon")));

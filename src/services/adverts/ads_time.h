@@ -28,4 +28,7 @@ struct AdsTime {
     void WriteToLog() const;
 };
 
+/// "True" or "False", as the publisher expects a switch in the log.
+const char* SwitchText(bool isOn);
+
 }  // namespace overcoat

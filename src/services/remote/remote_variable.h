@@ -14,10 +14,7 @@ class RemoteVariable final : public VarQZ {
 public:
     /// Starts at the stored value, or else the default. `onChanged` may be empty; it is called with
     /// that value before the constructor returns, and again for every reply that sets the variable.
-    RemoteVariable(T defaultValue, std::string name, std::function<void(T)> onChanged);
-    RemoteVariable(const RemoteVariable&) = delete;
-    RemoteVariable& operator=(const RemoteVariable&) = delete;
-    ~RemoteVariable() override;
+    RemoteVariable(T defaultValue, const std::string& name, std::function<void(T)> onChanged);
 
     /// Throws for a value of another kind.
     static T Convert(const QZValue& value);
@@ -36,7 +33,6 @@ public:
 
 private:
     T _value;
-    std::string _name;
 };
 
 /// Takes only numbers written with a fraction or an exponent, and finite as a float.

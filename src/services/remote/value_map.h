@@ -27,6 +27,8 @@ public:
     QZValue Get(std::string_view key) const;
     /// A key that is there keeps its place.
     void Set(std::string_view key, QZValue value);
+    /// Sets each of `other`'s values.
+    void Merge(const ValueMap& other);
     void Remove(std::string_view key);
 
     bool operator==(const ValueMap&) const = default;

@@ -3,14 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/ref.h"
 #include "services/remote/value_map.h"
 
 namespace overcoat {
 
 /// A variable whose value the event server may set.
-class VarQZ {
+class VarQZ : public Referable {
 public:
-    virtual ~VarQZ() = default;
     /// A value of another kind than the variable's is ignored.
     virtual void SetValue(const QZValue& value) = 0;
 };
@@ -18,10 +18,8 @@ public:
 /// The run's remote variables, by name.
 class ZantorixVariables {
 public:
-    /// Takes a variable of any kind, which must last as long as the run or until `Remove`.
-    /// Throws when the name is taken.
+    /// Takes a variable of any kind. Throws while another variable has the name.
     static void AddFloatValue(const std::string& name, VarQZ& variable);
-    static void Remove(const std::string& name);
 
     /// The value that the last applied reply gave this name, in this run or an earlier one.
     static QZValue GetValueOfName(std::string_view name);

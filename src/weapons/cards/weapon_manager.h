@@ -35,6 +35,8 @@ public:
     static GunSO& PlayerWeaponStruct();
     /// Null when the loot table has no such card.
     static GunSO* FindGunSOByWeaponType(WeaponType weapon);
+    /// The same, but throws.
+    static GunSO& CardOf(WeaponType weapon);
 
     /// Draws from a choice that widens with `levelCount`, the number of matches started.
     static WeaponType GetBotWeapon(int levelCount);

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/math/color.h"
+
 namespace overcoat {
 
 struct Color;

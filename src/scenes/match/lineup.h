@@ -10,7 +10,7 @@ namespace overcoat {
 class Camera;
 
 /// A screen of models between two canvases, far from the arenas.
-struct Stage {
+struct Lineup {
     Ref<SceneObject> root;  ///< Switched off.
     Ref<Camera> camera;
     Ref<StageCamera> stageCamera;
@@ -19,14 +19,14 @@ struct Stage {
 };
 
 /// A model of scale 1 is `zoom` canvas units to a world unit.
-Stage BuildStage(SceneObject& parent, const std::string& name, float zoom);
+Lineup BuildLineup(SceneObject& parent, const std::string& name, float zoom);
 
-struct StagePlace {
+struct LineupPlace {
     StageCharacter::Links links;
     Ref<Animator> animator;
 };
 
 /// A hidden place, whose tag's middle is `tagDrop` canvas units below the model's feet.
-StagePlace BuildStagePlace(const Stage& stage, float tagDrop);
+LineupPlace BuildLineupPlace(const Lineup& stage, float tagDrop);
 
 }  // namespace overcoat

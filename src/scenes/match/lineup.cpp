@@ -1,4 +1,4 @@
-#include "scenes/match/stage.h"
+#include "scenes/match/lineup.h"
 
 #include "match/stage/stage_camera.h"
 #include "platform/render/components/camera.h"
@@ -17,8 +17,8 @@ constexpr Vec3 kFacingTheCamera{0, 90, 0};
 
 }  // namespace
 
-Stage BuildStage(SceneObject& parent, const std::string& name, float zoom) {
-    Stage stage{parent.AddChild(name, kStagePosition)};
+Lineup BuildLineup(SceneObject& parent, const std::string& name, float zoom) {
+    Lineup stage{parent.AddChild(name, kStagePosition)};
     stage.root->SetActive(false);
     stage.root->SetLayer(Layer::Named("Stage"));
 
@@ -38,7 +38,7 @@ Stage BuildStage(SceneObject& parent, const std::string& name, float zoom) {
     return stage;
 }
 
-StagePlace BuildStagePlace(const Stage& stage, float tagDrop) {
+LineupPlace BuildLineupPlace(const Lineup& stage, float tagDrop) {
     SceneObject& pedestal = Model::Load("stage/pedestal").Instantiate(*stage.root);
     pedestal.SetLocalEulerAngles(kFacingTheCamera);
     pedestal.SetActive(false);

@@ -1,0 +1,47 @@
+#include "characters/motion/ping_pong_mover.h"
+
+#include <array>
+
+#include "foundation/math/tween.h"
+#include "platform/core/time.h"
+#include "platform/math/random.h"
+
+namespace overcoat {
+
+namespace {
+
+constexpr std::array<Vec3, 3> kAxes = {Vec3::Forward(), Vec3::Right(), Vec3::Up()};
+
+}  // namespace
+
+void PingPongMover::SetSwing(Axis moveAxis, float amplitude) {
+    _settings.moveAxis = moveAxis;
+    _settings.amplitude = amplitude;
+    _centre = Object().LocalPosition();
+}
+
+void PingPongMover::OnCreate() {
+    _centre = Object().LocalPosition();
+    if (_settings.rangeStartPosition) {
+        _time = Random::Value();
+    }
+    Place();
+}
+
+void PingPongMover::OnFrame() {
+    if (!_isMove) {
+        return;
+    }
+    _time += Time::UnscaledDelta() * _settings.frequency;
+    if (_time >= 1.0F) {
+        _time = 0.0F;
+    }
+    Place();
+}
+
+void PingPongMover::Place() {
+    const Vec3 reach = kAxes.at(static_cast<std::size_t>(_settings.moveAxis)) * _settings.amplitude;
+    Object().SetLocalPosition(Lerp(_centre - reach, _centre + reach, FTween::JumpSine(_time)));
+}
+
+}  // namespace overcoat

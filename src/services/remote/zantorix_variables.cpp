@@ -1,0 +1,41 @@
+#include "services/remote/zantorix_variables.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "platform/core/runtime.h"
+#include "services/remote/zantorix_save.h"
+
+namespace overcoat {
+namespace {
+
+struct Registry {
+    std::map<std::string, Ref<VarQZ>> variables;
+};
+
+}  // namespace
+
+void ZantorixVariables::AddFloatValue(const std::string& name, VarQZ& variable) {
+    Ref<VarQZ>& entry = Runtime::Service<Registry>().variables[name];
+    if (entry) {
+        throw std::logic_error("The remote variable \"" + name + "\" exists already");
+    }
+    entry = variable;
+}
+
+QZValue ZantorixVariables::GetValueOfName(std::string_view name) {
+    return ZantorixSave::LoadVars().value_or(ValueMap()).Get(name);
+}
+
+void ZantorixVariables::UpdateValues(const ValueMap& values) {
+    const auto& variables = Runtime::Service<Registry>().variables;
+    for (const auto& [name, value] : values.Entries()) {
+        const auto entry = variables.find(name);
+        if (entry != variables.end() && entry->second) {
+            entry->second->SetValue(value);
+        }
+    }
+    ZantorixSave::SaveVars(values);
+}
+
+}  // namespace overcoat
