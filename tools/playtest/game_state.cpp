@@ -6,6 +6,7 @@
 
 #include "app/start.h"
 #include "characters/bot/bot.h"
+#include "characters/model/character_healt.h"
 #include "characters/player/player.h"
 #include "match/hud/progress_bar.h"
 #include "match/lifecycle/level_controller.h"
@@ -15,14 +16,13 @@
 #include "match/towers/tower_paint.h"
 #include "match/towers/tower_spawner.h"
 #include "paint/level.h"
-#include "progression/box/box_container.h"
+#include "platform/scene/scene.h"
 #include "playtest/scene_lookup.h"
+#include "progression/box/box_container.h"
 #include "progression/saves/loot_saving_controller.h"
 #include "progression/slots/lootbox_slot.h"
 #include "progression/slots/lootbox_slots_controller.h"
 #include "progression/wallet/wallet.h"
-#include "characters/model/character_healt.h"
-#include "platform/scene/scene.h"
 #include "weapons/weapon.h"
 
 namespace overcoat::playtest {
@@ -31,7 +31,8 @@ namespace {
 constexpr std::array<std::string_view, 8> kScreenNames{"loader", "tutorial", "search", "intro",
                                                        "match",  "result",   "menu",   "box"};
 
-constexpr std::array<std::string_view, 5> kSlotStateNames{"EmptySlot", "WaitForTimerStart", "TimerActive", "OpenForADS", "Ready"};
+constexpr std::array<std::string_view, 5> kSlotStateNames{"EmptySlot", "WaitForTimerStart",
+                                                          "TimerActive", "OpenForADS", "Ready"};
 
 CharacterState ReadCharacter(const Character& character) {
     return {static_cast<int>(character.GetTeam()),

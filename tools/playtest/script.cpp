@@ -5,18 +5,18 @@
 #include <sstream>
 
 #include "match/lifecycle/level_controller.h"
-#include "platform/ui/controls/button.h"
-#include "weapons/cards/weapon_manager.h"
-#include "weapons/weapon_type.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
 #include "platform/device/device.h"
 #include "platform/device/screen.h"
 #include "platform/input/input_queue.h"
 #include "platform/render/graphics.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/pointer/picking.h"
 #include "playtest/game_state.h"
 #include "playtest/words.h"
+#include "weapons/cards/weapon_manager.h"
+#include "weapons/weapon_type.h"
 
 namespace overcoat::playtest {
 namespace {

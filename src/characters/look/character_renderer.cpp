@@ -33,7 +33,8 @@ void CharacterRenderer::SetSelected() {
 }
 
 void CharacterRenderer::SetUnSelected() {
-    SetHighlight(ColorContainer::Instance()->GetDeafultOutlineColor(), kGlassDefaultGlowPower, 0.0F);
+    SetHighlight(ColorContainer::Instance()->GetDeafultOutlineColor(), kGlassDefaultGlowPower,
+                 0.0F);
 }
 
 void CharacterRenderer::SetFlashAmount(float amount) {

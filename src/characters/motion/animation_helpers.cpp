@@ -29,7 +29,8 @@ void BonePositionFollow::OnAfterFrame() {
 
 void HandAnimationEvent::OnCreate() {
     auto& animator = Object().Get<Animator>();
-    animator.OnEvent("OnHandClick", [this] { _links.handImage->SetSprite(_links.handClickSprite); });
+    animator.OnEvent("OnHandClick",
+                     [this] { _links.handImage->SetSprite(_links.handClickSprite); });
     animator.OnEvent("OnHandRelease",
                      [this] { _links.handImage->SetSprite(_links.releaseClickSprite); });
 }

@@ -191,7 +191,8 @@ Player& CharactersController::CreatePlayer(const PlayerPoint& point) {
 Bot& CharactersController::CreateBot(const PlayerPoint& point, int place,
                                      const ui::SpriteRef& flag) {
     Bot& bot = _links.botPool.RequestItem();
-    const WeaponType weapon = WeaponManager::GetBotWeapon(LevelController::Instance()->LevelCount());
+    const WeaponType weapon =
+        WeaponManager::GetBotWeapon(LevelController::Instance()->LevelCount());
     bot.SetWeapon(weapon);
     bot.GetWeapon().SetStats(_links.weaponStats->GetBotWeaponStats(weapon));
     bot.SetCharacterStats(_isTutorialLevelCharacters
@@ -242,7 +243,8 @@ void CharactersController::OnPlayerDead(Character& player, TargetType killType, 
     Analitycs::PlayerDead();
     if (_levelTimer->GetTimeToEnd() >= kRespawnScreenDelay + kMinTimeToRespawn) {
         _killInfoField->PauseAdding();
-        MethodTimer::Timer()->InvokeFunction([this] { RespawnPlayerInTime(); }, kRespawnScreenDelay);
+        MethodTimer::Timer()->InvokeFunction([this] { RespawnPlayerInTime(); },
+                                             kRespawnScreenDelay);
     }
 }
 

@@ -4,10 +4,10 @@
 #include <map>
 #include <vector>
 
+#include "characters/bot/bot_pool.h"
 #include "characters/model/random_player_info.h"
 #include "characters/roster/mvp_badge.h"
 #include "characters/targets/targetable.h"
-#include "characters/bot/bot_pool.h"
 #include "platform/scene/component.h"
 
 namespace overcoat {

@@ -22,7 +22,8 @@ void MvpBadge::Leave(Character& character) {
 
 void MvpBadge::OnKill(Character& killer) {
     // A shot can land after its shooter's team is out.
-    const bool isInGame = std::count(_charactersInGame.begin(), _charactersInGame.end(), &killer) > 0;
+    const bool isInGame =
+        std::count(_charactersInGame.begin(), _charactersInGame.end(), &killer) > 0;
     if (isInGame && killer.KillsAmount() > _currentMvpKills) {
         GiveTo(&killer);
     }

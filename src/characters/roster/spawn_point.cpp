@@ -15,7 +15,8 @@ Vec3 PlayerPoint::PlacePosition(int place) const {
     if (!_randomizePosition) {
         return Position();
     }
-    return Position() + Right() * (kPlaceSpacing * kSpawnOffset.at(static_cast<std::size_t>(place)));
+    return Position() +
+           Right() * (kPlaceSpacing * kSpawnOffset.at(static_cast<std::size_t>(place)));
 }
 
 }  // namespace overcoat

@@ -19,9 +19,9 @@ void TargetDetector::OnFrame() {
     const Team team = _character->GetTeam();
     if (Time::Now() >= _detectTime) {
         const AimProperties& aim = _character->GetWeapon().GetAimProperties();
-        _target = TargetController::TryGetTarget(Object().Position(), aim.autoAimDistance,
-                                                 aim.minYOffset, aim.maxYOffset, team,
-                                                 Object().Forward());
+        _target =
+            TargetController::TryGetTarget(Object().Position(), aim.autoAimDistance, aim.minYOffset,
+                                           aim.maxYOffset, team, Object().Forward());
         _detectTime = Time::Now() + _settings.targetDetectRate;
     }
     if (_target && !_target->CanBeTargetForTeam(team)) {

@@ -36,7 +36,8 @@ SaveStruct Parse(BinaryReader& reader) {
     if (version >= 3) {
         progress.winRank = reader.ReadInt32();
     }
-    progress.hasWinLevels = version >= 4 ? reader.ReadBool() : progress.levelCount > kMatchesWithoutAWin;
+    progress.hasWinLevels =
+        version >= 4 ? reader.ReadBool() : progress.levelCount > kMatchesWithoutAWin;
     progress.hasRated = version >= 5 && reader.ReadBool();
     return progress;
 }

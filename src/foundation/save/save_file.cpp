@@ -15,7 +15,8 @@ bool SaveFile::Write(const std::function<void(BinaryWriter&)>& compose) const {
     return Storage::Write(_name, file.Contents());
 }
 
-void SaveFile::Open(const std::function<void(BinaryReader&)>& parse, WhenDamaged whenDamaged) const {
+void SaveFile::Open(const std::function<void(BinaryReader&)>& parse,
+                    WhenDamaged whenDamaged) const {
     const auto unscramble = [&parse](Bytes bytes) {
         MemoryStream file(std::move(bytes));
         EncryptionStream stream(file, ServicesSettings::Current().saveKey);

@@ -23,12 +23,14 @@ void StopAndForget(Ref<AudioSource>& loop) {
 
 }  // namespace
 
-SoundController::SoundController(Settings settings, Links links) : _settings(std::move(settings)), _links(std::move(links)) {}
+SoundController::SoundController(Settings settings, Links links)
+    : _settings(std::move(settings)), _links(std::move(links)) {}
 
 void SoundController::OnCreate() {
     SingletonMono::OnCreate();
     const auto giveBack = [this](SoundPosSource& source) { _links.posSources.ReturnItem(source); };
-    _links.posSources.GenerateItems([this, giveBack](SoundPosSource& source) { source.Init(giveBack, Object()); }, Object());
+    _links.posSources.GenerateItems(
+        [this, giveBack](SoundPosSource& source) { source.Init(giveBack, Object()); }, Object());
 }
 
 void SoundController::OnFrame() {
@@ -46,7 +48,8 @@ AudioSource& SoundController::FreeSource() {
     return *_audioSources.emplace_back(Object().Add<AudioSource>());
 }
 
-Ref<AudioSource> SoundController::PlaySound(const ClipSet& clips, float volume, bool loop, float pitch) {
+Ref<AudioSource> SoundController::PlaySound(const ClipSet& clips, float volume, bool loop,
+                                            float pitch) {
     const ClipRef clip = clips.Pick();
     if (!clip) {
         return nullptr;
@@ -114,9 +117,11 @@ void SoundController::StopPlayerShootingSound() {
     StopAndForget(_playerShootingSource);
 }
 
-void SoundController::StartBotLoop(const Bot& bot, SceneObject& parent, const ClipSet& clips, float volume) {
+void SoundController::StartBotLoop(const Bot& bot, SceneObject& parent, const ClipSet& clips,
+                                   float volume) {
     if (!_botShootingSources.contains(&bot)) {
-        _botShootingSources[&bot] = PlaySoundAtPosition({.clip = clips.Pick(), .volume = volume, .loop = true, .parent = parent});
+        _botShootingSources[&bot] = PlaySoundAtPosition(
+            {.clip = clips.Pick(), .volume = volume, .loop = true, .parent = parent});
     }
 }
 

@@ -6,177 +6,178 @@
 namespace overcoat {
 
 void SoundController::PlayTabSound() {
-PlaySound(_settings.clips.tab, 0.4F);
+    PlaySound(_settings.clips.tab, 0.4F);
 }
 
 void SoundController::PlaySlotSound() {
-PlaySound(_settings.clips.slot, 0.4F);
+    PlaySound(_settings.clips.slot, 0.4F);
 }
 
 void SoundController::PlayPurchaseSound() {
-PlaySound(_settings.clips.purchase, 0.4F);
+    PlaySound(_settings.clips.purchase, 0.4F);
 }
 
 void SoundController::PlayButtonSound() {
-PlaySound(_settings.clips.button, 0.4F);
+    PlaySound(_settings.clips.button, 0.4F);
 }
 
 void SoundController::PlayLootBoxStart() {
-PlaySound(_settings.clips.cardOpening, 0.4F);
+    PlaySound(_settings.clips.cardOpening, 0.4F);
 }
 
 void SoundController::PlayLootboxSample() {
-PlaySound(_settings.clips.lootbox, 0.4F);
+    PlaySound(_settings.clips.lootbox, 0.4F);
 }
 
 void SoundController::PlayCardOpenSound() {
-PlaySound(_settings.clips.cardOpening, 0.2F);
+    PlaySound(_settings.clips.cardOpening, 0.2F);
 }
 
 void SoundController::PlayCupAppear() {
-PlaySound(_settings.clips.cupShow, 0.2F);
+    PlaySound(_settings.clips.cupShow, 0.2F);
 }
 
 void SoundController::PlayCupFly() {
-PlaySound(_settings.clips.cupFly, 0.2F);
+    PlaySound(_settings.clips.cupFly, 0.2F);
 }
 
 void SoundController::PlayCupHide(float pitch) {
-PlaySound(_settings.clips.cupHide, 0.15F, false, pitch);
+    PlaySound(_settings.clips.cupHide, 0.15F, false, pitch);
 }
 
 void SoundController::PlayRevardPanelOpen() {
-PlaySound(_settings.clips.cardShow, 0.2F);
+    PlaySound(_settings.clips.cardShow, 0.2F);
 }
 
 void SoundController::PlayCardSelected() {
-PlaySound(_settings.clips.cardOpening, 0.2F);
+    PlaySound(_settings.clips.cardOpening, 0.2F);
 }
 
 void SoundController::PlaySoundController() {
-PlaySound(_settings.clips.cardOpening, 0.2F);
+    PlaySound(_settings.clips.cardOpening, 0.2F);
 }
 
 void SoundController::PlayOpponentConnectSound() {
-PlaySound(_settings.clips.opponentConnect, 0.6F);
+    PlaySound(_settings.clips.opponentConnect, 0.6F);
 }
 
 void SoundController::PlayVictirySound() {
-PlaySound(_settings.clips.victory, 1.0F);
+    PlaySound(_settings.clips.victory, 1.0F);
 }
 
 void SoundController::PlayLoseSound() {
-PlaySound(_settings.clips.lose, 1.0F);
+    PlaySound(_settings.clips.lose, 1.0F);
 }
 
 void SoundController::PlayPlayerHitSound() {
-PlaySound(_settings.clips.hitEnemy, 0.5F);
+    PlaySound(_settings.clips.hitEnemy, 0.5F);
 }
 
 void SoundController::PlayPlayerKillSound() {
-PlaySound(_settings.clips.playerKill, 1.0F);
+    PlaySound(_settings.clips.playerKill, 1.0F);
 }
 
 void SoundController::PlayDiveSound() {
-PlaySound(_settings.clips.dive, _settings.playerDiveVolume);
+    PlaySound(_settings.clips.dive, _settings.playerDiveVolume);
 }
 
 void SoundController::PlayEmergeSound() {
-PlaySound(_settings.clips.emerge, _settings.playerEmergeVolume);
+    PlaySound(_settings.clips.emerge, _settings.playerEmergeVolume);
 }
 
 void SoundController::PlayEnemyHitSound(Vec3 position) {
-PlaySoundAtPosition({.clip = _settings.clips.hitEnemy.Pick(), .position = position, .volume = 0.5F});
+    PlaySoundAtPosition(
+        {.clip = _settings.clips.hitEnemy.Pick(), .position = position, .volume = 0.5F});
 }
 
 void SoundController::PlayEnemyKillSound(Vec3 position) {
-PlaySoundAtPosition({.clip = _settings.clips.killEnemy.Pick(), .position = position});
+    PlaySoundAtPosition({.clip = _settings.clips.killEnemy.Pick(), .position = position});
 }
 
 void SoundController::PlayTowerExplosionSound(Vec3 position) {
-PlaySoundAtPosition({.clip = _settings.clips.towerExplosion.Pick(), .position = position});
+    PlaySoundAtPosition({.clip = _settings.clips.towerExplosion.Pick(), .position = position});
 }
 
 void SoundController::PlayTowerHitSound(Vec3 position) {
-PlaySoundAtPosition({.clip = _settings.clips.towerHit.Pick(), .position = position});
+    PlaySoundAtPosition({.clip = _settings.clips.towerHit.Pick(), .position = position});
 }
 
 void SoundController::PlayTurretActivationSound(Vec3 position) {
-PlaySoundAtPosition({.clip = _settings.clips.turretActivation.Pick(), .position = position});
+    PlaySoundAtPosition({.clip = _settings.clips.turretActivation.Pick(), .position = position});
 }
 
 void SoundController::PlayTurretShootSound(Vec3 position) {
-PlaySoundAtPosition({.clip = _settings.clips.turretShoot.Pick(), .position = position});
+    PlaySoundAtPosition({.clip = _settings.clips.turretShoot.Pick(), .position = position});
 }
 
 void SoundController::PlayRechargedSound(WeaponType weaponType) {
-if (weaponType == WeaponType::SniperRifle) {
-PlayPlayerSniperReadySound();
-} else if (weaponType == WeaponType::Bazooka) {
-PlayPlayerBazookaReadySound();
-}
+    if (weaponType == WeaponType::SniperRifle) {
+        PlayPlayerSniperReadySound();
+    } else if (weaponType == WeaponType::Bazooka) {
+        PlayPlayerBazookaReadySound();
+    }
 }
 
 void SoundController::PlayPlayerSniperReadySound() {
-PlayGunSound(_settings.clips.sniperReady);
+    PlayGunSound(_settings.clips.sniperReady);
 }
 
 void SoundController::PlayPlayerBazookaReadySound() {
-PlayGunSound(_settings.clips.bazookaReady);
+    PlayGunSound(_settings.clips.bazookaReady);
 }
 
 void SoundController::PlayPlayerSniperShootSound() {
-PlayGunSound(_settings.clips.sniperShoot);
+    PlayGunSound(_settings.clips.sniperShoot);
 }
 
 void SoundController::PlayPlayerBazookaShootSound() {
-PlayGunSound(_settings.clips.bazookaShoot);
+    PlayGunSound(_settings.clips.bazookaShoot);
 }
 
 void SoundController::PlayBazookaProjectileExplosionSound() {
-PlayGunSound(_settings.clips.projectileExplosion);
+    PlayGunSound(_settings.clips.projectileExplosion);
 }
 
 PosSound SoundController::PlayBazookaProjectileFlySound(Vec3 position) {
-return PlaySoundAtPosition({.clip = _settings.clips.bazookaFly.Pick(), .position = position});
+    return PlaySoundAtPosition({.clip = _settings.clips.bazookaFly.Pick(), .position = position});
 }
 
 void SoundController::PlayShotGunShootSound(bool isPlayer, Vec3 position) {
-PlayShooterSound(_settings.clips.shotGunShoot, isPlayer, position);
+    PlayShooterSound(_settings.clips.shotGunShoot, isPlayer, position);
 }
 
 void SoundController::PlayBloblobberShootSound(bool isPlayer, Vec3 position) {
-PlayShooterSound(_settings.clips.bloblobberShoot, isPlayer, position);
+    PlayShooterSound(_settings.clips.bloblobberShoot, isPlayer, position);
 }
 
 void SoundController::PlayBloblobberHitSound(bool isPlayer, Vec3 position) {
-PlayShooterSound(_settings.clips.bloblobberHit, isPlayer, position);
+    PlayShooterSound(_settings.clips.bloblobberHit, isPlayer, position);
 }
 
 void SoundController::PlayBloblobberExplosionSound(bool isPlayer, Vec3 position) {
-PlayShooterSound(_settings.clips.bloblobberExplosion, isPlayer, position);
+    PlayShooterSound(_settings.clips.bloblobberExplosion, isPlayer, position);
 }
 
 float SoundController::PlayPlayerPistolSound() {
-StartPlayerLoop(_settings.clips.pistolShoot, _settings.playerShootVolume, 0.0F);
-return _settings.playerShootVolume;
+    StartPlayerLoop(_settings.clips.pistolShoot, _settings.playerShootVolume, 0.0F);
+    return _settings.playerShootVolume;
 }
 
 float SoundController::PlayPlayerMiniGunSound() {
-StartPlayerLoop(_settings.clips.miniGunShoot, _settings.playerShootVolume, 1.0F);
-return _settings.playerShootVolume;
+    StartPlayerLoop(_settings.clips.miniGunShoot, _settings.playerShootVolume, 1.0F);
+    return _settings.playerShootVolume;
 }
 
 void SoundController::PlayPlayerAutomaticRifleShootSound() {
-StartPlayerLoop(_settings.clips.automaticRifleShoot, 0.5F, 1.0F);
+    StartPlayerLoop(_settings.clips.automaticRifleShoot, 0.5F, 1.0F);
 }
 
 void SoundController::PlayBotPistolShootingSound(const Bot& bot, SceneObject& parent) {
-StartBotLoop(bot, parent, _settings.clips.pistolShoot, 0.3F);
+    StartBotLoop(bot, parent, _settings.clips.pistolShoot, 0.3F);
 }
 
 void SoundController::PlayBotAutomaticRifleShootSound(const Bot& bot, SceneObject& parent) {
-StartBotLoop(bot, parent, _settings.clips.automaticRifleShoot, 0.4F);
+    StartBotLoop(bot, parent, _settings.clips.automaticRifleShoot, 0.4F);
 }
 
 }  // namespace overcoat

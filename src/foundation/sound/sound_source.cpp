@@ -8,7 +8,10 @@
 namespace overcoat {
 
 void SoundSource::Initialize(SceneObject& gameObject, ClipRef clip) {
-    _source = gameObject.Add<AudioSource>(AudioSource::Settings{.positional = _settings.positional, .minDistance = _settings.minDistance, .maxDistance = _settings.maxDistance});
+    _source =
+        gameObject.Add<AudioSource>(AudioSource::Settings{.positional = _settings.positional,
+                                                          .minDistance = _settings.minDistance,
+                                                          .maxDistance = _settings.maxDistance});
     _source->SetClip(std::move(clip));
     _source->SetLoop(_settings.loop);
     _source->SetVolume(_settings.volume);

@@ -15,7 +15,8 @@ void MethodTimer::InvokeFunction(Action invokeFunction, float time) {
     Arm(time);
 }
 
-void MethodTimer::InvokeFunction(std::function<void(bool)> invokeFunction, float time, bool trueFalse) {
+void MethodTimer::InvokeFunction(std::function<void(bool)> invokeFunction, float time,
+                                 bool trueFalse) {
     RunPlainCall();
     _invokeFunctionBool = std::move(invokeFunction);
     _bool = trueFalse;

@@ -69,7 +69,8 @@ void LevelController::Init() {
         _links.levelTimer->StopTimer();
         ScheduleResult(win, false);
     };
-    _links.charactersController->Init({}, [=] { knockOut(true); }, [=] { knockOut(false); });
+    _links.charactersController->Init(
+        {}, [=] { knockOut(true); }, [=] { knockOut(false); });
     _links.prepareController->Init([this] { OnPrepareDone(); });
     _links.levelPresenter->OnPresentDone([this] { PlayLevel(); });
     _links.playerInputData->Init();

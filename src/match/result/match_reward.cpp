@@ -22,7 +22,8 @@ void MatchReward::SetMoney(bool win, int kills) {
 }
 
 void MatchReward::AdEvent() {
-    RQSDKManager::Instance()->ShowReward("双倍奖励", [self = Ref<MatchReward>(this)] { self->Double(); });
+    RQSDKManager::Instance()->ShowReward("双倍奖励",
+                                         [self = Ref<MatchReward>(this)] { self->Double(); });
 }
 
 void MatchReward::Double() {

@@ -17,7 +17,8 @@ void PositionUpdateJob::Execute(StreamDrop& drop) const {
     const float age = FTween::OutSine(drop.time);
 
     const Vec3 onAimLine = IgnoreY(up) * flyDistance * Clamp01(drop.time);
-    const Vec3 onOwnBearing = IgnoreY(drop.position - gunPosition).Normalized() * onAimLine.Length();
+    const Vec3 onOwnBearing =
+        IgnoreY(drop.position - gunPosition).Normalized() * onAimLine.Length();
     const Vec3 pulledBack = Lerp(onOwnBearing, onAimLine, deltaTime * springAmount);
 
     const float endSlope = 3.0F * Lerp(up.y, forward.y, 0.5F);

@@ -34,7 +34,9 @@ JobHandle TubeBuilder::Schedule(std::span<const StreamDrop> drops, Vec3 right,
 
     JobHandle handle = after;
     const auto forEach = [&](std::size_t count, void (TubeBuilder::*step)(std::size_t)) {
-        const auto work = [this, step](int index) { (this->*step)(static_cast<std::size_t>(index)); };
+        const auto work = [this, step](int index) {
+            (this->*step)(static_cast<std::size_t>(index));
+        };
         handle = Jobs::ScheduleParallel(static_cast<int>(count), work, handle);
     };
     forEach(drops.size(), &TubeBuilder::CalculateBasePoint);
@@ -63,7 +65,8 @@ void TubeBuilder::CalculatePathPoint(std::size_t index) {
     for (std::size_t j = 0; j <= degree; ++j) {
         point.position += _basePoints[j].position * static_cast<float>(weight);
         point.direction += _basePoints[j].direction * static_cast<float>(weight);
-        weight *= static_cast<double>(degree - j) / static_cast<double>(j + 1) * time / (1.0 - time);
+        weight *=
+            static_cast<double>(degree - j) / static_cast<double>(j + 1) * time / (1.0 - time);
     }
     _pathPoints[index] = point;
 }

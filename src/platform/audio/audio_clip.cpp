@@ -44,6 +44,7 @@ std::vector<ClipRef> AudioClip::LoadVariants(std::string_view name) {
     return entry->second;
 }
 
-AudioClip::AudioClip(SoundRecipe recipe, int variant) : _recipe(std::move(recipe)), _variant(variant) {}
+AudioClip::AudioClip(SoundRecipe recipe, int variant)
+    : _recipe(std::move(recipe)), _variant(variant) {}
 
 }  // namespace overcoat

@@ -16,8 +16,15 @@ constexpr int kChannels = 2;
 
 // The limiter keeps a full fight from clipping.
 constexpr std::array kCardAttributes = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
-constexpr std::array kLoopbackAttributes = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_FREQUENCY, kSampleRate,
-    ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, 0};
+constexpr std::array kLoopbackAttributes = {ALC_OUTPUT_LIMITER_SOFT,
+                                            ALC_TRUE,
+                                            ALC_FREQUENCY,
+                                            kSampleRate,
+                                            ALC_FORMAT_CHANNELS_SOFT,
+                                            ALC_STEREO_SOFT,
+                                            ALC_FORMAT_TYPE_SOFT,
+                                            ALC_FLOAT_SOFT,
+                                            0};
 
 }  // namespace
 

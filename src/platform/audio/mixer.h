@@ -1,11 +1,11 @@
 #pragma once
 
+#include <AL/alc.h>
+
 #include <map>
 
 #include "platform/audio/audio_clip.h"
 #include "platform/math/vector.h"
-
-#include <AL/alc.h>
 
 namespace overcoat {
 

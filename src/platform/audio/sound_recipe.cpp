@@ -12,7 +12,8 @@ bool AreAbove0(const std::vector<float>& values) {
 }
 
 void RequireLength(const ContentNode& node, float length) {
-    node.Require(length > 0.0F && length <= kLongestSound, "must have a length above 0 and of at most 10");
+    node.Require(length > 0.0F && length <= kLongestSound,
+                 "must have a length above 0 and of at most 10");
 }
 
 }  // namespace
@@ -27,9 +28,11 @@ void ReadContent(const ContentNode& node, SoundFilter& filter) {
 
 void SoundLayer::Check(const ContentNode& node) const {
     RequireLength(node, length);
-    node.Require(!pitch.empty() && AreAbove0(pitch) && AreAbove0(cutoff), "must have frequencies above 0");
+    node.Require(!pitch.empty() && AreAbove0(pitch) && AreAbove0(cutoff),
+                 "must have frequencies above 0");
     node.Require(resonance > 0.0F && strikes > 0, "must have a resonance and strikes above 0");
-    node.Require(std::min({start, attack, release, every, timeScatter}) >= 0.0F, "must have no negative time");
+    node.Require(std::min({start, attack, release, every, timeScatter}) >= 0.0F,
+                 "must have no negative time");
 }
 
 void SoundRecipe::Check(const ContentNode& node) const {

@@ -46,11 +46,11 @@ struct SoundLayer {
     float timeScatter = 0.0F;   ///< Each strike comes up to this much late.
     float pitchScatter = 0.0F;  ///< Semitones, either way.
 
-    OPTIONAL_CONTENT_FIELDS(wave, start, length, gain, pitch, attack, decay, release, filter, cutoff, resonance, fmRatio, fmDepth, vibratoRate, vibratoDepth, strikes, every, notes, fade, timeScatter, pitchScatter)
+    OPTIONAL_CONTENT_FIELDS(wave, start, length, gain, pitch, attack, decay, release, filter,
+                            cutoff, resonance, fmRatio, fmDepth, vibratoRate, vibratoDepth, strikes,
+                            every, notes, fade, timeScatter, pitchScatter)
     void Check(const ContentNode& node) const;
 };
-
-
 
 /// Everything needed to synthesise a clip; docs/sound.md describes the files.
 struct SoundRecipe {

@@ -15,7 +15,8 @@ constexpr float kSlowestPitch = 0.001F;
 
 }  // namespace
 
-Voice::Voice(const ClipRef& clip, const AudioSource::Settings& settings) : _positional(settings.positional) {
+Voice::Voice(const ClipRef& clip, const AudioSource::Settings& settings)
+    : _positional(settings.positional) {
     alGenSources(1, &_id);
     alSourcei(_id, AL_BUFFER, static_cast<ALint>(Mixer::Get().BufferOf(clip)));
     alSourcei(_id, AL_SOURCE_RELATIVE, _positional ? AL_FALSE : AL_TRUE);

@@ -26,7 +26,8 @@ DeviceState& State() {
 
 bool IsOnThisMachine(std::string_view host) {
     const std::string_view address = host.substr(host.find("//") + 2);
-    return address.starts_with("127.") || address.starts_with("localhost") || address.starts_with("[::1]");
+    return address.starts_with("127.") || address.starts_with("localhost") ||
+           address.starts_with("[::1]");
 }
 
 bool HasNetworkLink() {

@@ -30,7 +30,8 @@ double DeviceClock::UnixTime() {
     if (RunStart()) {
         return *RunStart() + RunTime();
     }
-    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 DateTime DeviceClock::UtcNow() {

@@ -16,7 +16,8 @@ struct Rumble {
 };
 
 /// In the order of `HapticPreset`.
-constexpr std::array<Rumble, 6> kRumbles = {{{0.2F, 15}, {0.35F, 40}, {0.8F, 30}, {1.0F, 160}, {0.6F, 240}, {0.9F, 480}}};
+constexpr std::array<Rumble, 6> kRumbles = {
+    {{0.2F, 15}, {0.35F, 40}, {0.8F, 30}, {1.0F, 160}, {0.6F, 240}, {0.9F, 480}}};
 
 class Motor {
 public:
@@ -28,8 +29,10 @@ public:
 
     void Open() {
         // Only a game in a window shakes the player's gamepad.
-        const bool hasWindow = SDL_WasInit(SDL_INIT_VIDEO) != 0 && std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
-        if (_device == nullptr && hasWindow && SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) {
+        const bool hasWindow = SDL_WasInit(SDL_INIT_VIDEO) != 0 &&
+                               std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
+        if (_device == nullptr && hasWindow && SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 &&
+            SDL_NumHaptics() > 0) {
             _device = SDL_HapticOpen(0);
             _canRumble = _device != nullptr && SDL_HapticRumbleInit(_device) == 0;
         }

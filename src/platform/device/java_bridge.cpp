@@ -19,7 +19,9 @@ struct Message {
 
 void Deliver(const Message& message) {
     SceneObject* object = Scene::Find(message.objectName);
-    const auto tell = [&](JavaMessageListener& listener) { listener.OnJavaMessage(message.method, message.text); };
+    const auto tell = [&](JavaMessageListener& listener) {
+        listener.OnJavaMessage(message.method, message.text);
+    };
     if (object == nullptr || !object->Notify<JavaMessageListener>(tell)) {
         Log::Error("Nothing takes messages for \"{}\"", message.objectName);
     }

@@ -21,9 +21,11 @@ struct LoadedSettings {
 void ServicesSettings::Check(const ContentNode& node) const {
     node.Require(saveKey.size() == kSaveKeyBytes, "must have a \"saveKey\" of 8 bytes");
     for (const std::string* text : {&appCodeKey, &appCodeIv}) {
-        node.Require(text->empty() || text->size() == kAesBytes, "must have \"appCodeKey\" and \"appCodeIv\" empty or of 16 bytes");
+        node.Require(text->empty() || text->size() == kAesBytes,
+                     "must have \"appCodeKey\" and \"appCodeIv\" empty or of 16 bytes");
     }
-    for (const std::string* host : {&timeHost, &storageHost, &idHost, &dateHost, &geoHost, &eventUrl, &siteHost}) {
+    for (const std::string* host :
+         {&timeHost, &storageHost, &idHost, &dateHost, &geoHost, &eventUrl, &siteHost}) {
         node.Require(host->empty() || host->starts_with("http://") || host->starts_with("https://"),
                      "must start each host with \"http://\" or \"https://\"");
     }

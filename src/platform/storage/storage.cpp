@@ -23,7 +23,8 @@ struct DataFolder {
 
     DataFolder() {
         if (path.empty()) {
-            const std::unique_ptr<char, decltype(&SDL_free)> preferred(SDL_GetPrefPath("", "overcoat"), SDL_free);
+            const std::unique_ptr<char, decltype(&SDL_free)> preferred(
+                SDL_GetPrefPath("", "overcoat"), SDL_free);
             path = preferred ? fs::path(preferred.get()) : fs::path("overcoat-saves");
         }
         std::error_code error;
@@ -51,7 +52,8 @@ Bytes ReadWhole(const fs::path& path) {
 void KeepAsDamaged(const fs::path& path, WhenDamaged whenDamaged) {
     const fs::path kept = path.string() + ".damaged";
     std::error_code error;
-    if (whenDamaged == WhenDamaged::Copy && fs::copy_file(path, kept, fs::copy_options::overwrite_existing, error)) {
+    if (whenDamaged == WhenDamaged::Copy &&
+        fs::copy_file(path, kept, fs::copy_options::overwrite_existing, error)) {
         return;
     }
     fs::rename(path, kept, error);
@@ -91,7 +93,8 @@ bool Storage::WriteText(std::string_view name, std::string_view text) {
     return Write(name, Bytes(text.begin(), text.end()));
 }
 
-ReadResult Storage::Read(std::string_view name, const std::function<void(Bytes)>& parse, WhenDamaged whenDamaged) {
+ReadResult Storage::Read(std::string_view name, const std::function<void(Bytes)>& parse,
+                         WhenDamaged whenDamaged) {
     if (!Exists(name)) {
         return ReadResult::Missing;
     }
@@ -99,7 +102,8 @@ ReadResult Storage::Read(std::string_view name, const std::function<void(Bytes)>
         parse(ReadWhole(PathOf(name)));
         return ReadResult::Read;
     } catch (const DamagedData& damage) {
-        Log::Error("\"{0}\" is unreadable ({1}) and is kept as \"{0}.damaged\"", name, damage.what());
+        Log::Error("\"{0}\" is unreadable ({1}) and is kept as \"{0}.damaged\"", name,
+                   damage.what());
         KeepAsDamaged(PathOf(name), whenDamaged);
         return ReadResult::Damaged;
     }

@@ -62,7 +62,9 @@ private:
     }
 
     void Finish(const CURL* handle, CURLcode result) {
-        const auto isEnded = [handle](const Running& running) { return running.transfer->Handle() == handle; };
+        const auto isEnded = [handle](const Running& running) {
+            return running.transfer->Handle() == handle;
+        };
         const auto running = std::ranges::find_if(_running, isEnded);
         *running->outcome.lock() = running->transfer->Finish(result);
         DropIf(isEnded);
@@ -79,7 +81,8 @@ private:
         });
     }
 
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> _multi{curl_multi_init(), curl_multi_cleanup};
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> _multi{curl_multi_init(),
+                                                                 curl_multi_cleanup};
     std::list<Running> _running;
 };
 
@@ -92,7 +95,8 @@ Routine WebCall::Finish() const {
 }
 
 WebCall Web::Send(const WebRequest& request) {
-    return Device::IsOnline() ? Runtime::Service<Transfers>().Start(request) : EndedCall(OfflineReply());
+    return Device::IsOnline() ? Runtime::Service<Transfers>().Start(request)
+                              : EndedCall(OfflineReply());
 }
 
 WebReply Web::SendAndWait(const WebRequest& request) {
@@ -110,8 +114,9 @@ WebCall Web::AskTimeServer(std::string_view path) {
     }
     const DateTime now = DeviceClock::UtcNow();
     return EndedCall({.status = kOk,
-                      .body = fmt::format(R"({{"year":{},"month":{},"day":{},"hour":{},"minute":{},"second":{}}})",
-                                          now.year, now.month, now.day, now.hour, now.minute, now.second)});
+                      .body = fmt::format(
+                          R"({{"year":{},"month":{},"day":{},"hour":{},"minute":{},"second":{}}})",
+                          now.year, now.month, now.day, now.hour, now.minute, now.second)});
 }
 
 }  // namespace overcoat

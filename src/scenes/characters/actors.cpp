@@ -67,8 +67,9 @@ Body BuildBody(SceneObject& character, const SceneObject* extras) {
         .transform = character.Add<CharacterTransform>(),
         .skin = model.skin,
         .health = character.Add<CharacterHealt>(infoBar),
-        .flasher = character.Add<CharacterFlasher>(Tuning().Read<CharacterFlasher::Settings>("flash"),
-                                                   CharacterFlasher::Links{model.renderer, squash}),
+        .flasher =
+            character.Add<CharacterFlasher>(Tuning().Read<CharacterFlasher::Settings>("flash"),
+                                            CharacterFlasher::Links{model.renderer, squash}),
         .deathPaint = character.Add<CharacterDeathPaint>(
             Tuning().Read<CharacterDeathPaint::Settings>("deathPaint")),
         .renderer = model.renderer,
@@ -85,7 +86,8 @@ Body BuildBody(SceneObject& character, const SceneObject* extras) {
 Player& BuildPlayer(SceneObject& parent, PlayerInputData& input) {
     const ContentNode tuning = Tuning()["player"];
     SceneObject& object = parent.AddChild("Player");
-    SceneObject& swell = Model::Load("characters/player_marks").Instantiate(object).Descendant("Swell");
+    SceneObject& swell =
+        Model::Load("characters/player_marks").Instantiate(object).Descendant("Swell");
     const Body body = BuildBody(object, &swell);
 
     object.SetLayer(Layer::Named("Character"));

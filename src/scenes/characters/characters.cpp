@@ -32,11 +32,14 @@ Characters BuildCharacters(SceneObject& parent, ItemSO& healthItem) {
     root.Add<WeaponInputSystem>(controls.fightJoystick);
 
     auto& winRank = root.Add<PlayerWinRank>();
-    auto& stats = root.Add<CharcterStatsManager>(tuning.Read<CharcterStatsManager::Settings>("stats"),
-                                                 CharcterStatsManager::Links{winRank, healthItem});
+    auto& stats =
+        root.Add<CharcterStatsManager>(tuning.Read<CharcterStatsManager::Settings>("stats"),
+                                       CharcterStatsManager::Links{winRank, healthItem});
     root.Add<RandomNameAndCountryPicker>();
 
-    const ObjectTemplate bot = [](SceneObject& pool) -> SceneObject& { return BuildBot(pool).Object(); };
+    const ObjectTemplate bot = [](SceneObject& pool) -> SceneObject& {
+        return BuildBot(pool).Object();
+    };
     auto& controller = root.Add<CharactersController>(CharactersController::Links{
         .player = player,
         .botPool = BotPool(bot, tuning["bots"].Read<int>("poolSize")),

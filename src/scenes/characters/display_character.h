@@ -25,7 +25,7 @@ struct CharacterModel {
 /// The robot in its default skin, playing "clips/<clips>.json". The renderers below `extras` are
 /// coloured along with it.
 CharacterModel BuildCharacterModel(SceneObject& parent, const std::string& clips,
- const SceneObject* extras = nullptr);
+                                   const SceneObject* extras = nullptr);
 
 /// A robot for show, in the default skin and, from its first frame, the first colour set unless it
 /// was given another. It loops the clip "Idle2"; its animator also has the clips "Win" and "Lose",

@@ -51,7 +51,8 @@ RespawnCounter& BuildRespawnCounter(SceneObject& field) {
 
 RespawnField& BuildRespawnScreen(SceneObject& parent) {
     ui::Canvas& canvas = kit::ScreenCanvas(parent, "RespawnScreen", kSortOrder);
-    SceneObject& background = kit::Solid(canvas, kit::Stretch(), theme::kDim.WithAlpha(0.5F)).Object();
+    SceneObject& background =
+        kit::Solid(canvas, kit::Stretch(), theme::kDim.WithAlpha(0.5F)).Object();
     SceneObject& field = kit::Group(canvas, "KillField").Object();
     BuildRespawnCaption(field);
     const RespawnField::Links links{background, field, BuildRespawnCounter(field)};
@@ -62,7 +63,8 @@ RespawnField& BuildRespawnScreen(SceneObject& parent) {
 
 Combo& BuildComboBanner(SceneObject& parent) {
     ui::Canvas& canvas = kit::ScreenCanvas(parent, "ComboBanner", kSortOrder);
-    SceneObject& banner = kit::Group(canvas, "Banner", kit::At(kit::kRight, {-190, 70}, {})).Object();
+    SceneObject& banner =
+        kit::Group(canvas, "Banner", kit::At(kit::kRight, {-190, 70}, {})).Object();
     banner.SetLocalEulerAngles({0, 0, 8});
     banner.SetUniformScale(0.55F);
 

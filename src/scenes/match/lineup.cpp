@@ -28,8 +28,8 @@ Lineup BuildLineup(SceneObject& parent, const std::string& name, float zoom) {
         .orthographicSize = 1.0F, .farClip = 100.0F, .layers = LayerMask::Named({"Stage"})});
     stage.stageCamera = eye.Add<StageCamera>(zoom);
 
-    auto& backdrop = stage.root->AddChild("Backdrop").Add<ui::Canvas>(
-        ui::Canvas::Settings{.space = ui::CanvasSpace::Backdrop});
+    auto& backdrop = stage.root->AddChild("Backdrop")
+                         .Add<ui::Canvas>(ui::Canvas::Settings{.space = ui::CanvasSpace::Backdrop});
     ui::Canvas& canvas = ScreenCanvas(stage.root, "Canvas", theme::kScreenOrder);
     backdrop.SetCamera(stage.camera);
     canvas.SetCamera(stage.camera);

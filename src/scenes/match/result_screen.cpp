@@ -69,8 +69,8 @@ MatchReward& BuildCoinLines(SceneObject& panel, Wallet& wallet) {
                                      {.tone = Tone::Green, .icon = "video", .caption = "双倍 x2"});
     ClickSound(*twice.button);
 
-    auto& reward =
-        panel.Add<MatchReward>(MatchReward::Links{wallet, win, kills, total, twice.button->Object()});
+    auto& reward = panel.Add<MatchReward>(
+        MatchReward::Links{wallet, win, kills, total, twice.button->Object()});
     twice.button->onClick.Add(reward, [&reward] { reward.AdEvent(); });
     return reward;
 }

@@ -33,8 +33,8 @@ PrepareBackground BuildBackground(const Lineup& stage) {
     for (PrepareBackground::Plane& plane : background.planes) {
         plane.outer = Solid(stage.backdrop, Stretch(), {});
         plane.inner = Shape(plane.outer, "glow", Stretch());
-        plane.versus = Solid(plane.outer, {kBottomLeft, kTopLeft, kCenter, {}, {10, 0}}, theme::kInk)
-                           .Object();
+        plane.versus =
+            Solid(plane.outer, {kBottomLeft, kTopLeft, kCenter, {}, {10, 0}}, theme::kInk).Object();
         Shape(plane.versus, "splat_1", At({0, 90}, {130, 130}), theme::kInk);
         Label(plane.versus, "VS", At({0, 90}, {100, 70}), {.size = 46.0F, .color = theme::kYellow});
     }

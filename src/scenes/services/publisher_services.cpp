@@ -19,7 +19,9 @@ void BuildPublisherServices() {
         return;
     }
     const ServicesSettings& services = ServicesSettings::Current();
-    Scene::Create("QZSettings").Add<QZSettings>(QZSettings::Values{.appName = "overcoat", .url = services.eventUrl, .debugMode = services.debug});
+    Scene::Create("QZSettings")
+        .Add<QZSettings>(QZSettings::Values{
+            .appName = "overcoat", .url = services.eventUrl, .debugMode = services.debug});
 
     SceneObject& bridge = Scene::Create(kBridgeName);
     bridge.Add<RQSDKManager>(RQSDKManager::Settings{});

@@ -24,10 +24,12 @@ void BuildSound(SceneObject& object) {
     const ContentNode tuning = Content::Load("tuning/sound.json");
     auto& testSource = object.AddChild("TestSound").Add<AudioSource>();
     testSource.SetClip(AudioClip::Load(tuning.Read<std::string>("testClip")));
-    const MorvikPool<SoundPosSource> worldSounds(WorldSoundTemplate(tuning.Read<AudioSource::Settings>("worldSource")),
-                                                 tuning.Read<int>("worldSourceCount"));
-    object.Add<SoundController>(tuning.Read<SoundController::Settings>("controller"),
-                                SoundController::Links{.posSources = worldSounds, .testAudioSource = testSource});
+    const MorvikPool<SoundPosSource> worldSounds(
+        WorldSoundTemplate(tuning.Read<AudioSource::Settings>("worldSource")),
+        tuning.Read<int>("worldSourceCount"));
+    object.Add<SoundController>(
+        tuning.Read<SoundController::Settings>("controller"),
+        SoundController::Links{.posSources = worldSounds, .testAudioSource = testSource});
 }
 
 }  // namespace

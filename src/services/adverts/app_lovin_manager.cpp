@@ -24,7 +24,8 @@ void AppLovinManager::OnSdkReady() {
     }
 }
 
-void AppLovinManager::ShowRewardedAd(std::function<void(bool)> onRewardComplete, const std::string& placement) {
+void AppLovinManager::ShowRewardedAd(std::function<void(bool)> onRewardComplete,
+                                     const std::string& placement) {
     RQSDKManager::Instance()->ShowReward(placement, [onComplete = std::move(onRewardComplete)] {
         if (onComplete) {
             onComplete(true);

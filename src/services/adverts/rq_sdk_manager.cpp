@@ -39,7 +39,8 @@ void RQSDKManager::OnCreate() {
 Routine RQSDKManager::DownloadConfiguration() {
     const std::string host = ServicesSettings::Current().storageHost;
     if (!host.empty()) {
-        const WebCall call = Web::Send({.url = host + kConfigurationPath, .timeout = kConfigurationTimeout});
+        const WebCall call =
+            Web::Send({.url = host + kConfigurationPath, .timeout = kConfigurationTimeout});
         co_await call.Finish();
         if (!call.Reply().Succeeded()) {
             Log::Info("{}", call.Reply().error);

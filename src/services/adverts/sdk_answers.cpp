@@ -39,7 +39,8 @@ void DeliverUserStatus(const SdkCallbacks& callbacks, const JsonRecord& record) 
 
 void DeliverIdentification(const SdkCallbacks& callbacks, const JsonRecord& record) {
     try {
-        RunIfSet(callbacks.userIndentificationCallback, record.Int("result").value_or(0), record.Text("msg").value_or(""));
+        RunIfSet(callbacks.userIndentificationCallback, record.Int("result").value_or(0),
+                 record.Text("msg").value_or(""));
     } catch (const std::exception&) {
         callbacks.userIndentificationCallback(kBadDataResult, "返回数据错误");
     }
@@ -57,7 +58,8 @@ void SdkCallbacks::Deliver(std::string_view function, std::string_view payload) 
         RunIfSet(interstitialCompleteAction);
     } else if (function == "onIntertstialComplete") {
         RunIfSet(interstitialCompleteAction);
-    } else if (function == "onFullScreenSuccess" || function == "onFullScreenFail" || function == "onFullScreenComplete") {
+    } else if (function == "onFullScreenSuccess" || function == "onFullScreenFail" ||
+               function == "onFullScreenComplete") {
         RunIfSet(fullScreenCompleteAction);
     } else if (function == "onUserStatusResponse" && record) {
         DeliverUserStatus(*this, *record);

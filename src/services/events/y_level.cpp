@@ -9,7 +9,10 @@ YLevel& YLevel::Current() {
 }
 
 ValueMap YLevel::With(const ValueMap& more) const {
-    ValueMap values = {{"level_number", levelIndex}, {"level_count", levelCount}, {"level_loop", levelLoop}, {"level_name", levelName}};
+    ValueMap values = {{"level_number", levelIndex},
+                       {"level_count", levelCount},
+                       {"level_loop", levelLoop},
+                       {"level_name", levelName}};
     values.Merge(more);
     return values;
 }

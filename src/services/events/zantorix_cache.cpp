@@ -18,7 +18,9 @@ struct Queue {
     std::deque<ValueMap> requests;
 
     Queue() {
-        Storage::Read(kFileName, [this](const Bytes& bytes) { Load({bytes.begin(), bytes.end()}); });
+        Storage::Read(kFileName, [this](const Bytes& bytes) {
+            Load({bytes.begin(), bytes.end()});
+        });
         MarkDelayed();
     }
 

@@ -24,7 +24,8 @@ double AgeOf(const ValueMap& request) {
     if (!built) {
         return 0.0;
     }
-    const auto wholeSeconds = static_cast<double>(DeviceClock::LocalNow().ToSeconds() - built->ToSeconds());
+    const auto wholeSeconds =
+        static_cast<double>(DeviceClock::LocalNow().ToSeconds() - built->ToSeconds());
     return wholeSeconds + std::fmod(DeviceClock::UnixTime(), 1.0);
 }
 
@@ -71,7 +72,8 @@ void ZantorixNetwork::TryPostNext() {
 Routine ZantorixNetwork::Post(ValueMap request) {
     const std::string body = BodyOf(std::move(request));
     onSend(body);
-    const WebCall call = Web::Send({.url = QZSettings::Settings().url, .body = PercentEncode(body)});
+    const WebCall call =
+        Web::Send({.url = QZSettings::Settings().url, .body = PercentEncode(body)});
     co_await call.Finish();
     _isPost = false;
     if (call.Reply().Succeeded()) {

@@ -25,7 +25,8 @@ public:
     Routine PostDetectRegion(std::string host) {
         const WebCall call = Web::Send({.url = host + "/json.gp?", .body = ""});
         co_await call.Finish();
-        const auto data = call.Reply().Succeeded() ? JsonRecord::Parse(call.Reply().body) : std::nullopt;
+        const auto data =
+            call.Reply().Succeeded() ? JsonRecord::Parse(call.Reply().body) : std::nullopt;
         const std::string code = data ? data->Text("geoplugin_countryCode").value_or("") : "";
         if (!code.empty()) {
             onRegionDetected(code);

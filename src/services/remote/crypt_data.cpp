@@ -42,7 +42,8 @@ ValueMap Parse(BinaryReader& reader) {
 }
 
 bool IsStorable(const ValueMap::Entry& entry) {
-    return !std::holds_alternative<std::monostate>(entry.second) && !std::holds_alternative<std::int64_t>(entry.second);
+    return !std::holds_alternative<std::monostate>(entry.second) &&
+           !std::holds_alternative<std::int64_t>(entry.second);
 }
 
 void WriteEntry(BinaryWriter& writer, const ValueMap::Entry& entry) {
@@ -78,7 +79,8 @@ std::optional<ValueMap> CryptData::Load(std::string_view name) {
 bool CryptData::Save(const ValueMap& values, std::string_view name, std::uint8_t version) {
     return SaveFile(name).Write([&](BinaryWriter& writer) {
         writer.WriteByte(version);
-        writer.WriteCount(static_cast<std::size_t>(std::ranges::count_if(values.Entries(), IsStorable)));
+        writer.WriteCount(
+            static_cast<std::size_t>(std::ranges::count_if(values.Entries(), IsStorable)));
         for (const ValueMap::Entry& entry : values.Entries()) {
             WriteEntry(writer, entry);
         }
@@ -86,7 +88,8 @@ bool CryptData::Save(const ValueMap& values, std::string_view name, std::uint8_t
 }
 
 std::uint8_t CryptData::GetVersionOfSave(std::string_view name) {
-    const auto version = SaveFile(name).Read([](BinaryReader& reader) { return reader.ReadByte(); });
+    const auto version =
+        SaveFile(name).Read([](BinaryReader& reader) { return reader.ReadByte(); });
     if (!version) {
         throw std::runtime_error("Save file is not exists!");
     }

@@ -8,7 +8,8 @@
 
 namespace overcoat {
 
-/// Save files of named values: a version byte, a count, and for each value a tag, its key and itself.
+/// Save files of named values: a version byte, a count, and for each value a tag, its key and
+/// itself.
 class CryptData {
 public:
     /// True only when `Load` would succeed.

@@ -19,7 +19,8 @@ std::optional<T> Accept(const QZValue& value) {
         return flag != nullptr ? std::optional(*flag) : std::nullopt;
     } else {
         const double* number = std::get_if<double>(&value);
-        const bool fits = number != nullptr && std::abs(*number) <= std::numeric_limits<float>::max();
+        const bool fits =
+            number != nullptr && std::abs(*number) <= std::numeric_limits<float>::max();
         return fits ? std::optional(static_cast<float>(*number)) : std::nullopt;
     }
 }
@@ -27,7 +28,8 @@ std::optional<T> Accept(const QZValue& value) {
 }  // namespace
 
 template <class T>
-RemoteVariable<T>::RemoteVariable(T defaultValue, const std::string& name, std::function<void(T)> onChanged)
+RemoteVariable<T>::RemoteVariable(T defaultValue, const std::string& name,
+                                  std::function<void(T)> onChanged)
     : _value(Accept<T>(ZantorixVariables::GetValueOfName(name)).value_or(defaultValue)) {
     ZantorixVariables::AddFloatValue(name, *this);
     OnChanged.Add(std::move(onChanged));

@@ -23,9 +23,9 @@ void ValueMap::Set(std::string_view key, QZValue value) {
 }
 
 void ValueMap::Merge(const ValueMap& other) {
-for (const auto& [key, value] : other._entries) {
-Set(key, value);
-}
+    for (const auto& [key, value] : other._entries) {
+        Set(key, value);
+    }
 }
 
 void ValueMap::Remove(std::string_view key) {

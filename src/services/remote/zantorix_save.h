@@ -11,7 +11,9 @@ public:
     static bool ExistsCohort() { return CryptData::ExistsSave(kCohortFile); }
     static bool ExistsVars() { return CryptData::ExistsSave(kVarsFile); }
 
-    static bool SaveFirstStart() { return CryptData::Save({{"FirstStart", false}}, kFirstStartFile); }
+    static bool SaveFirstStart() {
+        return CryptData::Save({{"FirstStart", false}}, kFirstStartFile);
+    }
     static bool SaveCohort(const ValueMap& cohort) { return CryptData::Save(cohort, kCohortFile); }
     static bool SaveVars(const ValueMap& vars) { return CryptData::Save(vars, kVarsFile); }
 

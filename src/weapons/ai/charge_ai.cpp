@@ -18,8 +18,9 @@ void ChargeAI::UpdateAI() {
         return;
     }
     if (_isWaiting) {
-        _isWaiting = !CountUpTo(_waitTime, IsFighting() ? WeaponAISettings::kFightWaitDuration
-                                                        : WeaponAISettings::kAfterShootWaitDuration);
+        _isWaiting =
+            !CountUpTo(_waitTime, IsFighting() ? WeaponAISettings::kFightWaitDuration
+                                               : WeaponAISettings::kAfterShootWaitDuration);
         if (!_isWaiting && !_weapon->IsShooting()) {
             _weapon->StartAim();
         }
@@ -53,7 +54,8 @@ void ChargeAI::StartCycle(Mode mode) {
     _waitTime = 0.0F;
     _chargeTime = 0.0F;
     _chargeDuration =
-        (IsFighting() ? WeaponAISettings::kChargeFightTime : WeaponAISettings::kChargeIdleTime).Draw();
+        (IsFighting() ? WeaponAISettings::kChargeFightTime : WeaponAISettings::kChargeIdleTime)
+            .Draw();
 }
 
 }  // namespace overcoat

@@ -92,7 +92,8 @@ void MatchPilot::Forget() {
 
 Vec3 MatchPilot::Steer(const Player& player) {
     const Vec3 position = player.Position();
-    const bool stalled = Distance(std::exchange(_lastPosition, position), position) < kLeastProgress;
+    const bool stalled =
+        Distance(std::exchange(_lastPosition, position), position) < kLeastProgress;
     _stalledThoughts = stalled ? _stalledThoughts + 1 : 0;
     if (!_goal || Distance(*_goal, position) < kGoalReached ||
         _stalledThoughts >= kThoughtsUntilStuck) {
