@@ -60,11 +60,6 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
     return {local.x / size.x + 0.5F, local.y / size.y + 0.5F, local.z};
 }
 
-bool Camera::IsInView(Vec3 world) const {
-    const Vec3 point = WorldToViewportPoint(world);
-    return point.x > 0.0F && point.x < 1.0F && point.y > 0.0F && point.y < 1.0F && point.z > 0.0F;
-}
-
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
     const Vec2 size = SizeAt(viewport.z);
     const Vec3 local{(viewport.x - 0.5F) * size.x, (viewport.y - 0.5F) * size.y, viewport.z};

@@ -4,8 +4,6 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/math/color.h"
-
 namespace overcoat {
 
 struct Color;
