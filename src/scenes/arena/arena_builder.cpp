@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kUnderFenceArea = 3;
 constexpr int kJumpDownArea = 4;
-constexpr float kTurretHeight = 2.6F;  ///< Of its origin above the floor.
 /// The room that a tower and a turret take from the navigation mesh.
 constexpr NavObstacle kTower{.base = {}, .radius = 3.5F, .height = 10.0F};
 constexpr NavObstacle kTurret{.base = {}, .radius = 1.6F, .height = 4.0F};
@@ -40,7 +39,7 @@ void BuildPoints(SceneObject& parent, const ArenaPlan& plan) {
     }
     for (const ArenaPlan::Marker& turret : plan.turrets) {
         SceneObject& point = AddMarker(parent, "Turret point", plan, turret);
-        point.SetPosition(point.Position() + Vec3::Up() * kTurretHeight);
+        point.SetPosition(point.Position() + Vec3::Up() * TurretPoint::kHeightAboveFloor);
         point.Rotate({0.0F, kFullTurn / 4.0F, 0.0F});  // A turret faces its own -x.
         point.Add<TurretPoint>(turret.team, turret.radius);
     }
