@@ -1,21 +1,19 @@
 #include "app/start.h"
 
+#include "foundation/loader/game_loader.h"
 #include "platform/device/services_settings.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene.h"
 #include "scenes/gameplay_scene.h"
+#include "scenes/loader_scene.h"
 
 namespace overcoat {
-namespace {
-
-constexpr int kGameplayScene = 1;
-
-}  // namespace
 
 void StartGame() {
     Input::EnableDeveloperKeys(ServicesSettings::Current().debug);
+    Scene::Register(kLoaderScene, BuildLoaderScene);
     Scene::Register(kGameplayScene, BuildGameplayScene);
-    Scene::Load(kGameplayScene);
+    Scene::Load(kLoaderScene);
 }
 
 bool IsGameplayLoaded() {

@@ -1,0 +1,84 @@
+#include <filesystem>
+
+#include "platform/content/content.h"
+#include "platform/render/components/camera.h"
+#include "platform/render/graphics.h"
+#include "platform/render/model/model.h"
+#include "platform/render/model/model_picture.h"
+#include "support/ui_fixture.h"
+
+namespace overcoat {
+namespace {
+
+using namespace kit;
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+
+class UiDrawing : public UiFixture {
+protected:
+    UiDrawing() { Graphics::Open({.offscreen = true}); }
+
+    void Draw() {
+        RunFrames(1);
+        _frame = Graphics::ReadFrame();
+    }
+
+    /// 0xRRGGBB at a point of the canvas.
+    int Seen(int x, int y) const {
+        const std::uint8_t* pixel = _frame.At(_frame.width / 2 + x, _frame.height / 2 - y);
+        return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+    }
+
+private:
+    Bitmap _frame;
+};
+
+TEST_F(UiDrawing, FillsMasksAndGroupsDecideWhatShows) {
+    ui::Image& dial = Solid(canvas, At({-400, 0}, {100, 100}), kRed);
+    dial.SetFill(ui::Fill::Clockwise);
+    dial.SetFillAmount(0.75F);
+    ui::RectTransform& window = Group(canvas, "window", Sized({100, 100}));
+    window.Object().Add<ui::Mask>();
+    window.Object().SetLocalScale({-1, 1, 1});
+    Solid(window, Sized({300, 300}), kGreen).SetFillAmount(0.5F);
+    Solid(canvas, At({400, 0}, {100, 100}), kRed).Object().Add<ui::CanvasGroup>().SetAlpha(0.2F);
+    Draw();
+    EXPECT_EQ(Seen(-380, 20), 0xFF0000);
+    EXPECT_EQ(Seen(-420, -20), 0xFF0000);
+    EXPECT_EQ(Seen(-420, 20), 0);
+    EXPECT_EQ(Seen(20, 0), 0x00FF00);
+    EXPECT_EQ(Seen(-20, 0), 0);
+    EXPECT_EQ(Seen(60, 0), 0);
+    EXPECT_EQ(Seen(400, 0), 0x330000);
+}
+
+TEST_F(UiDrawing, CamerasDrawBackdropsAndWorldCanvasesAlsoWhileAPictureIsRendered) {
+    auto& camera = Scene::Create("Camera").Add<Camera>(Camera::Settings{.orthographicSize = 3});
+    auto& backdrop = Scene::Create("Backdrop")
+                         .Add<ui::Canvas>(ui::Canvas::Settings{.space = ui::CanvasSpace::Backdrop});
+    backdrop.SetCamera(camera);
+    Solid(backdrop, Stretch(), kRed);
+    const auto render = [] { return ModelPicture(Model{}, {.background = Color{0, 0, 1}}); };
+    Picture(backdrop, ui::SpriteFromTexture("model", {1, 1}, render), At({-400, 0}, {100, 100}));
+    ui::Canvas& sign = WorldCanvas(Scene::Create("Sign"), "Canvas", {100, 100}, 0.01F);
+    sign.Object().SetPosition({2, 0, 10});
+    Solid(sign, Stretch(), kGreen);
+    Draw();
+    EXPECT_EQ(Seen(0, 0), 0xFF0000);
+    EXPECT_EQ(Seen(-400, 0), 0x0000FF);
+    EXPECT_EQ(Seen(240, 0), 0x00FF00);
+}
+
+TEST_F(UiDrawing, EveryShippedPictureCanBeDrawn) {
+    for (const char* folder : {"icons", "ui"}) {
+        for (std::filesystem::path file : Content::List(folder)) {
+            Picture(canvas, ui::LoadSprite(file.replace_extension().string()), Sized({64, 64}));
+        }
+    }
+    Draw();
+    EXPECT_NE(Seen(0, 0), 0);
+}
+
+}  // namespace
+}  // namespace overcoat
