@@ -45,7 +45,7 @@ public:
     /// Never pushes downwards, which could take the capsule through its floor.
     void LeaveOverlaps() {
         for (int push = 0; push < kMaxPushes; ++push) {
-            std::optional<Contact> deepest;
+            std::optional<Touching> deepest;
             for (const Volume* obstacle : _obstacles) {
                 KeepNearer(deepest, NearestContact(_capsule, *obstacle, kSkin / 2.0F));
             }
@@ -113,7 +113,7 @@ private:
             return std::nullopt;
         }
         const Cast cast{.direction = motion / length, .length = length, .skin = kSkin};
-        std::optional<Contact> first;
+        std::optional<Touching> first;
         for (const Volume* obstacle : _obstacles) {
             KeepNearer(first, CastVolume(_capsule, cast, *obstacle));
         }

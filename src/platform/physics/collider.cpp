@@ -44,7 +44,7 @@ Vec3 Collider::ClosestPoint(Vec3 point) const {
     Volume probe(SphereShape{.radius = 0.0F});
     probe.Place(point);
     const float reach = Distance(point, bounds.Center()) + bounds.Size().Length();
-    const std::optional<Contact> nearest = NearestContact(probe, PlacedVolume(), reach);
+    const std::optional<Touching> nearest = NearestContact(probe, PlacedVolume(), reach);
     return nearest && nearest->distance > 0.0F ? nearest->point : point;
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 template <class Test>
 std::optional<RaycastHit> FirstHit(LayerMask layers, Triggers triggers, Test&& test) {
-    std::optional<Contact> nearest;
+    std::optional<Touching> nearest;
     Collider* hit = nullptr;
     PhysicsWorld::Get().colliders.ForEach(layers, [&](Collider& collider) {
         const bool wanted = triggers == Triggers::Include || !collider.IsTrigger();

@@ -16,7 +16,7 @@ constexpr int kMaxCastSteps = 16;
 /// The sine of the angle below which a move counts as running along a surface.
 constexpr float kGrazing = 0.002F;
 
-std::optional<Contact> Measure(const ConvexPiece& piece, const ConvexPiece& obstacle) {
+std::optional<Touching> Measure(const ConvexPiece& piece, const ConvexPiece& obstacle) {
     btVoronoiSimplexSolver simplex;
     btGjkEpaPenetrationDepthSolver penetration;
     btGjkPairDetector detector(&piece.shape, &obstacle.shape, &simplex, &penetration);
@@ -28,24 +28,25 @@ std::optional<Contact> Measure(const ConvexPiece& piece, const ConvexPiece& obst
     if (!result.m_hasResult) {
         return std::nullopt;
     }
-    return Contact{FromBullet(result.m_pointInWorld), FromBullet(result.m_normalOnBInWorld),
-                   result.m_distance};
+    return Touching{FromBullet(result.m_pointInWorld), FromBullet(result.m_normalOnBInWorld),
+                    result.m_distance};
 }
 
 /// Advances to the plane that separates the two, again and again; this never overshoots.
-std::optional<Contact> CastPiece(ConvexPiece piece, const Cast& cast, const ConvexPiece& obstacle) {
+std::optional<Touching> CastPiece(ConvexPiece piece, const Cast& cast,
+                                  const ConvexPiece& obstacle) {
     const btVector3 start = piece.pose.getOrigin() + ToBullet(cast.startOffset);
     float travelled = 0.0F;
     for (int step = 1; travelled <= cast.length; ++step) {
         piece.pose.setOrigin(start + ToBullet(cast.direction * travelled));
-        const std::optional<Contact> nearest = Measure(piece, obstacle);
+        const std::optional<Touching> nearest = Measure(piece, obstacle);
         const float closing = nearest ? -Dot(cast.direction, nearest->normal) : 0.0F;
         if (closing <= kGrazing) {
             break;
         }
         const float gap = nearest->distance - cast.skin;
         if (gap <= kCastTolerance || step == kMaxCastSteps) {
-            return Contact{nearest->point, nearest->normal, travelled};
+            return Touching{nearest->point, nearest->normal, travelled};
         }
         travelled += gap / closing;
     }
@@ -53,8 +54,8 @@ std::optional<Contact> CastPiece(ConvexPiece piece, const Cast& cast, const Conv
 }
 
 /// Exact, also along an edge, where the library's iterative test is not.
-std::optional<Contact> CastRayAtBox(const Ray& ray, float length, const btBoxShape& box,
-                                    const btTransform& pose) {
+std::optional<Touching> CastRayAtBox(const Ray& ray, float length, const btBoxShape& box,
+                                     const btTransform& pose) {
     const btVector3 origin = pose.invXform(ToBullet(ray.origin));
     const btVector3 direction = ToBullet(ray.direction) * pose.getBasis();
     const btVector3 reach = box.getHalfExtentsWithMargin();
@@ -79,31 +80,31 @@ std::optional<Contact> CastRayAtBox(const Ray& ray, float length, const btBoxSha
     if (!normal || enter > leave) {
         return std::nullopt;
     }
-    return Contact{ray.PointAt(enter), FromBullet(*normal), enter};
+    return Touching{ray.PointAt(enter), FromBullet(*normal), enter};
 }
 
 }  // namespace
 
-std::optional<Contact> NearestContact(const Volume& convex, const Volume& obstacle, float reach) {
-    std::optional<Contact> best;
+std::optional<Touching> NearestContact(const Volume& convex, const Volume& obstacle, float reach) {
+    std::optional<Touching> best;
     obstacle.ForEachPiece(Grown(convex.WorldBounds(), reach), [&](const ConvexPiece& piece) {
         KeepNearer(best, Measure(convex.AsConvex(), piece));
     });
     return best && best->distance <= reach ? best : std::nullopt;
 }
 
-std::optional<Contact> CastVolume(const Volume& convex, const Cast& cast, const Volume& obstacle) {
+std::optional<Touching> CastVolume(const Volume& convex, const Cast& cast, const Volume& obstacle) {
     const Bounds& placed = convex.WorldBounds();
     const Bounds start{placed.min + cast.startOffset, placed.max + cast.startOffset};
     const Bounds region = Grown(Swept(start, cast.direction * cast.length), cast.skin);
-    std::optional<Contact> best;
+    std::optional<Touching> best;
     obstacle.ForEachPiece(region, [&](const ConvexPiece& piece) {
         KeepNearer(best, CastPiece(convex.AsConvex(), cast, piece));
     });
     return best;
 }
 
-std::optional<Contact> CastRay(const Ray& ray, float length, const Volume& obstacle) {
+std::optional<Touching> CastRay(const Ray& ray, float length, const Volume& obstacle) {
     const Bounds region = Swept({ray.origin, ray.origin}, ray.direction * length);
     if (!Intersect(Grown(region, kCastTolerance), obstacle.WorldBounds())) {
         return std::nullopt;
@@ -124,8 +125,8 @@ std::optional<Contact> CastRay(const Ray& ray, float length, const Volume& obsta
     if (!result.hasHit()) {
         return std::nullopt;
     }
-    return Contact{FromBullet(result.m_hitPointWorld), FromBullet(result.m_hitNormalWorld),
-                   result.m_closestHitFraction * length};
+    return Touching{FromBullet(result.m_hitPointWorld), FromBullet(result.m_hitNormalWorld),
+                    result.m_closestHitFraction * length};
 }
 
 }  // namespace overcoat

@@ -7,7 +7,7 @@
 namespace overcoat {
 
 /// Where a shape comes nearest to, or first meets, an obstacle.
-struct Contact {
+struct Touching {
     Vec3 point;   ///< On the obstacle.
     Vec3 normal;  ///< Away from the obstacle.
     /// The gap between the two, negative when they overlap; for a cast, the way travelled.
@@ -15,7 +15,7 @@ struct Contact {
 };
 
 /// The nearest contact of a convex volume with an obstacle, if the gap is at most `reach`.
-std::optional<Contact> NearestContact(const Volume& convex, const Volume& obstacle, float reach);
+std::optional<Touching> NearestContact(const Volume& convex, const Volume& obstacle, float reach);
 
 /// A straight move of a convex volume.
 struct Cast {
@@ -26,13 +26,13 @@ struct Cast {
 };
 
 /// The first contact on the way. What the volume only slides along or leaves does not count.
-std::optional<Contact> CastVolume(const Volume& convex, const Cast& cast, const Volume& obstacle);
+std::optional<Touching> CastVolume(const Volume& convex, const Cast& cast, const Volume& obstacle);
 
 /// `ray.direction` has length 1.
-std::optional<Contact> CastRay(const Ray& ray, float length, const Volume& obstacle);
+std::optional<Touching> CastRay(const Ray& ray, float length, const Volume& obstacle);
 
 /// Replaces `best` when `candidate` is nearer, and tells whether it did.
-inline bool KeepNearer(std::optional<Contact>& best, const std::optional<Contact>& candidate) {
+inline bool KeepNearer(std::optional<Touching>& best, const std::optional<Touching>& candidate) {
     const bool nearer = candidate && (!best || candidate->distance < best->distance);
     if (nearer) {
         best = candidate;

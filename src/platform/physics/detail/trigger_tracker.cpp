@@ -71,7 +71,7 @@ std::optional<float> TriggerTracker::MeetingMoment(const Candidate& mover, const
     if (const float length = mover.motion.Length(); length > kMinVectorLength) {
         const Cast cast{
             .direction = mover.motion / length, .length = length, .startOffset = -mover.motion};
-        if (const std::optional<Contact> hit = CastVolume(volume, cast, obstacle)) {
+        if (const std::optional<Touching> hit = CastVolume(volume, cast, obstacle)) {
             return hit->distance / length;
         }
     }
