@@ -8,10 +8,6 @@ void CamerasController::EnableLevelCamera(bool enable) {
     _levelCamera->SetEnabled(enable);
 }
 
-void CamerasController::EnableUICamera(bool enable) {
-    _links.uiCamera->SetEnabled(enable);
-}
-
 void CamerasController::EnableMenuCamera(bool enable) {
     _links.menuCamera->SetEnabled(enable);
 }

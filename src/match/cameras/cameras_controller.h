@@ -11,7 +11,6 @@ class CamerasController : public MonoSingleton<CamerasController> {
 public:
     /// The cameras of the stages outside the arena.
     struct Links {
-        Ref<Camera> uiCamera;
         Ref<Camera> menuCamera;
         Ref<Camera> lootCamera;
         Ref<Camera> presentCamera;  ///< Of the result screen.
@@ -25,7 +24,6 @@ public:
     Links& GetLinks() { return _links; }
 
     void EnableLevelCamera(bool enable);
-    void EnableUICamera(bool enable);
     void EnableMenuCamera(bool enable);
     /// Replaces the result screen's or the menu's camera, and later gives that one back.
     void EnableLootCamera(bool enable);

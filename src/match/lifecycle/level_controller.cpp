@@ -43,7 +43,6 @@ constexpr float kResultDelay = 2.0F;  ///< Seconds from the outcome to the resul
 
 void ShowArenaView(bool show) {
     CamerasController::Cameras()->EnableLevelCamera(show);
-    CamerasController::Cameras()->EnableUICamera(show);
     CanvasesController::Canvases()->EnableLevelCanvas(show);
 }
 
