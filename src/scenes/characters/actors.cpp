@@ -90,6 +90,8 @@ Player& BuildPlayer(SceneObject& parent, PlayerInputData& input) {
         Model::Load("characters/player_marks").Instantiate(object).Descendant("Swell");
     const Body body = BuildBody(object, &swell);
 
+    body.figure->SetLocalPosition(Vec3::Down() * tuning.Read<float>("hover"));
+
     object.SetLayer(Layer::Named("Character"));
     auto& controller =
         object.Add<CharacterController>(tuning.Read<CharacterController::Settings>("controller"));
