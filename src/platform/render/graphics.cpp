@@ -43,6 +43,10 @@ void Graphics::WarmUp(const Material& material, const RenderTexture* target) {
     }
 }
 
+Event<Gpu&, const View&>& Graphics::AfterOpaque() {
+    return Pipeline().afterOpaque;
+}
+
 Event<Gpu&, const View&>& Graphics::AfterTransparent() {
     return Pipeline().afterTransparent;
 }

@@ -32,6 +32,8 @@ public:
     /// Once for each camera, after its transparent renderers, with its target, depth and view in
     /// place.
     static Event<Gpu&, const View&>& AfterTransparent();
+    /// Likewise, between its opaque and its transparent renderers.
+    static Event<Gpu&, const View&>& AfterOpaque();
     /// Once a frame after all cameras, with the window as the target.
     static Event<Gpu&>& Overlay();
 };

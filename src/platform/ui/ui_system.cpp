@@ -15,8 +15,12 @@ UiSystem::UiSystem() {
         FollowScreenSize();
         _pointers.Route();
     });
-    Graphics::AfterTransparent().Add(
-        *this, [this](Gpu& gpu, const View& view) { _renderer.DrawInView(gpu, view, _canvases); });
+    Graphics::AfterOpaque().Add(*this, [this](Gpu& gpu, const View& view) {
+        _renderer.DrawBackdrops(gpu, view, _canvases);
+    });
+    Graphics::AfterTransparent().Add(*this, [this](Gpu& gpu, const View& view) {
+        _renderer.DrawWorldCanvases(gpu, view, _canvases);
+    });
     Graphics::Overlay().Add(*this, [this](Gpu& gpu) {
         FollowScreenSize();
         _renderer.DrawOverlay(gpu, _canvases);

@@ -2,7 +2,11 @@
 
 #include "platform/content/content.h"
 #include "platform/render/components/camera.h"
+#include "platform/render/components/mesh_renderer.h"
 #include "platform/render/graphics.h"
+#include "platform/render/material/material.h"
+#include "platform/render/mesh/mesh.h"
+#include "platform/render/mesh/shapes.h"
 #include "platform/render/model/model.h"
 #include "platform/render/model/model_picture.h"
 #include "support/ui_fixture.h"
@@ -64,10 +68,15 @@ TEST_F(UiDrawing, CamerasDrawBackdropsAndWorldCanvasesAlsoWhileAPictureIsRendere
     ui::Canvas& sign = WorldCanvas(Scene::Create("Sign"), "Canvas", {100, 100}, 0.01F);
     sign.Object().SetPosition({2, 0, 10});
     Solid(sign, Stretch(), kGreen);
+    // It writes no depth, like glass, and must still stand before the backdrop.
+    Scene::Create("Pane")
+        .AddChild("Quad", {0, 2, 10})
+        .Add<MeshRenderer>(Mesh::Create(shapes::Quad({1, 1})), Material::Create("sprite"));
     Draw();
     EXPECT_EQ(Seen(0, 0), 0xFF0000);
     EXPECT_EQ(Seen(-400, 0), 0x0000FF);
     EXPECT_EQ(Seen(240, 0), 0x00FF00);
+    EXPECT_EQ(Seen(0, 200), 0xFFFFFF);
 }
 
 TEST_F(UiDrawing, EveryShippedPictureCanBeDrawn) {

@@ -82,8 +82,10 @@ void FramePipeline::DrawCamera(Camera& camera, const Material* replacement) {
     gpu.SetTarget(texture ? texture.get() : SceneTarget());
     gpu.Clear(settings.clearsColor ? std::optional(settings.background) : std::nullopt);
     ApplyView(gpu, view, lighting, camera.Shadows());
-    DrawRenderers(gpu, view, renderers, replacement);
-    if (replacement == nullptr) {
+    if (replacement != nullptr) {
+        DrawRenderers(gpu, view, renderers, replacement);
+    } else {
+        DrawRenderers(gpu, view, renderers, nullptr, [&] { afterOpaque(gpu, view); });
         afterTransparent(gpu, view);
     }
     if (texture) {

@@ -113,15 +113,21 @@ void ApplyView(Gpu& gpu, const View& view, const Lighting& lighting, const Shado
 }
 
 void DrawRenderers(Gpu& gpu, const View& view, std::span<Renderer* const> renderers,
-                   const Material* replacement) {
+                   const Material* replacement, const Action& afterOpaque) {
     std::vector<QueuedDraw> queue;
     for (Renderer* renderer : renderers) {
         Enqueue(queue, *renderer, view, replacement);
     }
     std::ranges::stable_sort(queue, {}, &QueuedDraw::order);
-    for (const QueuedDraw& draw : queue) {
-        gpu.Draw(draw.call);
+    const auto transparent = std::ranges::partition_point(queue, [](const QueuedDraw& draw) {
+        return std::get<0>(draw.order) < RenderQueue::Transparent;
+    });
+    const auto draw = [&](const QueuedDraw& queued) { gpu.Draw(queued.call); };
+    std::for_each(queue.begin(), transparent, draw);
+    if (afterOpaque) {
+        afterOpaque();
     }
+    std::for_each(transparent, queue.end(), draw);
 }
 
 }  // namespace overcoat

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "platform/core/event.h"
 #include "platform/math/quat.h"
 #include "platform/render/components/light.h"
 #include "platform/render/render_settings.h"
@@ -27,9 +28,10 @@ struct Lighting {
 void ApplyView(Gpu& gpu, const View& view, const Lighting& lighting, const ShadowMap& shadows);
 
 /// Culls, sorts and draws renderers, with their outlines, into the current target. A `replacement`
-/// draws the opaque ones with its shader, and nothing else.
+/// draws the opaque ones with its shader, and nothing else. `afterOpaque` runs before the first
+/// transparent one would be drawn.
 void DrawRenderers(Gpu& gpu, const View& view, std::span<Renderer* const> renderers,
-                   const Material* replacement = nullptr);
+                   const Material* replacement = nullptr, const Action& afterOpaque = {});
 
 /// The materials of shaders/outline.glsl.
 struct OutlinePasses {

@@ -31,13 +31,20 @@ Mat4 ScreenToClip(float depth) {
     return Mat4::Compose({0.0F, 0.0F, depth}, {}, {1.0F / half.x, 1.0F / half.y, 1.0F});
 }
 
-bool Shows(const View& view, const Canvas& canvas) {
-    if (canvas.GetSettings().space == CanvasSpace::Screen || !canvas.IsShown()) {
-        return false;
+std::vector<const Canvas*> SeenIn(const View& view, CanvasSpace space,
+                                  const std::vector<Ref<Canvas>>& canvases) {
+    std::vector<const Canvas*> seen;
+    for (const Ref<Canvas>& canvas : canvases) {
+        if (!canvas || canvas->GetSettings().space != space || !canvas->IsShown()) {
+            continue;
+        }
+        const Ref<Camera>& camera = canvas->GetCamera();
+        if (camera ? camera->CurrentView().viewProjection == view.viewProjection
+                   : view.layers.Contains(canvas->Object().GetLayer())) {
+            seen.push_back(canvas.Get());
+        }
     }
-    const Ref<Camera>& camera = canvas.GetCamera();
-    return camera ? camera->CurrentView().viewProjection == view.viewProjection
-                  : view.layers.Contains(canvas.Object().GetLayer());
+    return seen;
 }
 
 void SetAttribute(GLuint attribute, GLint count, GLenum type, std::size_t offset) {
@@ -48,21 +55,21 @@ void SetAttribute(GLuint attribute, GLint count, GLenum type, std::size_t offset
 
 }  // namespace
 
-void CanvasRenderer::DrawInView(Gpu& gpu, const View& view,
-                                const std::vector<Ref<Canvas>>& canvases) {
-    std::vector<const Canvas*> inWorld;
-    for (const Ref<Canvas>& canvas : canvases) {
-        if (!canvas || !Shows(view, *canvas)) {
-            continue;
-        }
-        if (canvas->GetSettings().space == CanvasSpace::Backdrop) {
-            Paint(*canvas, Canvas::PixelsPerUnit());
-        } else {
-            inWorld.push_back(canvas.Get());
-        }
+void CanvasRenderer::DrawBackdrops(Gpu& gpu, const View& view,
+                                   const std::vector<Ref<Canvas>>& canvases) {
+    // The camera draws on afterwards, and a sprite that renders its picture changes the light.
+    const PropertyBlock globals = gpu.Globals();
+    for (const Canvas* canvas : SeenIn(view, CanvasSpace::Backdrop, canvases)) {
+        Paint(*canvas, Canvas::PixelsPerUnit());
     }
     Flush(gpu, ScreenToClip(kBackdropDepth), true);
+    gpu.Globals() = globals;
+    gpu.SetViewProjection(view.viewProjection);
+}
 
+void CanvasRenderer::DrawWorldCanvases(Gpu& gpu, const View& view,
+                                       const std::vector<Ref<Canvas>>& canvases) {
+    std::vector<const Canvas*> inWorld = SeenIn(view, CanvasSpace::World, canvases);
     std::ranges::stable_sort(inWorld, {}, [&](const Canvas* canvas) {
         return std::pair(canvas->GetSettings().sortOrder,
                          -view.DepthOf(canvas->Object().Position()));

@@ -20,8 +20,10 @@ class Canvas;
 /// Paints canvases and sends their triangles to the GPU. Canvases come back to front.
 class CanvasRenderer {
 public:
-    /// The backdrops and world canvases that a camera sees.
-    void DrawInView(Gpu& gpu, const View& view, const std::vector<Ref<Canvas>>& canvases);
+    /// Those that a camera sees, into what its opaque things left open.
+    void DrawBackdrops(Gpu& gpu, const View& view, const std::vector<Ref<Canvas>>& canvases);
+    /// Those that a camera sees, the farthest first.
+    void DrawWorldCanvases(Gpu& gpu, const View& view, const std::vector<Ref<Canvas>>& canvases);
     /// The screen canvases, all in one list.
     void DrawOverlay(Gpu& gpu, const std::vector<Ref<Canvas>>& canvases);
 
