@@ -13,6 +13,7 @@ void CardRenderer::Init(const DealtLoot& dealt) {
     _dealt = dealt;
     _startValue = dealt.loot->Progression();
     _links.cardView->SetSprite(dealt.loot->Sprite());
+    _links.window->SetColor(dealt.loot->BackColor());
     _links.secredSide->SetSprite(dealt.loot->SecretSideSprite());
     _links.name->SetText(dealt.loot->Caption());
 }

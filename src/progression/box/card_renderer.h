@@ -20,6 +20,7 @@ public:
     struct Links {
         Ref<ui::Text> name;
         Ref<ui::Image> cardView;
+        Ref<ui::Image> window;      ///< Behind the picture.
         Ref<ui::Image> secredSide;  ///< The back.
         Ref<ui::Text> cardsCount;
         Ref<ui::Text> centralCardCount;

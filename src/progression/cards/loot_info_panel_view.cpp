@@ -33,6 +33,7 @@ void LootInfoPanelView::RefreshInfo() {
     _links.level->SetText("等级: " + std::to_string(_lootSO->Level() + 1));
     _links.priceText->SetText(std::to_string(Price()));
     _links.image->SetSprite(_lootSO->InfoSprite());
+    _links.window->SetColor(_lootSO->BackColor());
     ShowStats();
     SetBottomPanel();
 }

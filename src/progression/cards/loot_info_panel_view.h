@@ -20,6 +20,7 @@ public:
         Ref<ui::Text> name;
         Ref<ui::Text> priceText;
         Ref<ui::Image> image;
+        Ref<ui::Image> window;  ///< Behind the picture.
         Ref<StatsFiller> damageInfo;
         Ref<StatsFiller> rangeInfo;
         Ref<StatsFiller> speedInfo;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/event.h"
+#include "platform/math/color.h"
 #include "weapons/cards/item_so.h"
 
 namespace overcoat {
@@ -16,6 +17,7 @@ public:
         std::string assetName;
         std::string caption;   ///< What screens call the item; its own name goes into the save.
         int rarnessIndex = 0;  ///< A higher rank is rarer.
+        Color color = {};      ///< Behind its picture; it tells the rank.
     };
 
     /// The record that the player owns from the start.
@@ -30,6 +32,7 @@ public:
     ui::SpriteRef Sprite() const { return _loot->Sprite(); }
     ui::SpriteRef InfoSprite() const { return _loot->InfoSprite(); }
     ui::SpriteRef SecretSideSprite() const { return _loot->SecretSideSprite(); }
+    Color BackColor() const { return _settings.color; }
     ItemSO& Loot() const { return *_loot; }
     int Rarness() const { return _settings.rarnessIndex; }
 

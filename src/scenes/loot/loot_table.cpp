@@ -18,6 +18,7 @@ constexpr std::size_t kGunCount = 8;
 constexpr std::size_t kPistolIndex = 1;
 constexpr std::size_t kBazookaIndex = 2;
 constexpr int kFirstPistolCards = 10;
+constexpr int kRankCount = 4;
 
 struct GunEntry {
     WeaponType weapon = WeaponType::Pistol;
@@ -28,6 +29,7 @@ struct GunEntry {
     CONTENT_FIELDS(weapon, asset, name, rarity, cards)
 
     void Check(const ContentNode& node) const {
+        node["rarity"].Require(rarity >= 0 && rarity < kRankCount, "must be 0 to 3");
         node["cards"].Require(cards > 0, "must be above 0");
     }
 };
@@ -64,24 +66,28 @@ LootContainer& BuildLootTable(SceneObject& parent) {
     SceneObject& object = parent.AddChild("LootTable");
     const Action save = [&object] { object.Get<LootContainer>().SaveLoot(); };
 
+    const auto colors = table.Read<std::array<Color, kRankCount>>("rarityColors");
     LootContainer::Records records;
     for (const GunEntry& gun : ReadGuns(table["guns"])) {
         const ItemSO::Look look{gun.name, GunPicture(gun.weapon, kCardPixels),
                                 GunPicture(gun.weapon, kInfoPixels), back};
-        records.guns.push_back(
-            std::make_unique<MultiplyLootSO>(LootSO::Settings{gun.asset, gun.name, gun.rarity},
-                                             gun.cards, MakeGunCard(gun.weapon, look), save));
+        records.guns.push_back(std::make_unique<MultiplyLootSO>(
+            LootSO::Settings{gun.asset, gun.name, gun.rarity,
+                             colors.at(static_cast<std::size_t>(gun.rarity))},
+            gun.cards, MakeGunCard(gun.weapon, look), save));
     }
 
     const ContentNode health = table["health"];
     health["cards"].Require(health.Read<int>("cards") > 0, "must be above 0");
     records.health = std::make_unique<HealthLootSO>(
-        LootSO::Settings{"HealthLootSO", health.Read<std::string>("caption")},
+        LootSO::Settings{"HealthLootSO", health.Read<std::string>("caption"), 0,
+                         health.Read<Color>("color")},
         health.Read<int>("cards"), MakeItem("Health", health, back), save);
 
     const ContentNode money = table["money"];
     records.money = std::make_unique<EndlessLoot>(
-        LootSO::Settings{"CoinLootSO", money.Read<std::string>("caption")},
+        LootSO::Settings{"CoinLootSO", money.Read<std::string>("caption"), 0,
+                         money.Read<Color>("color")},
         MakeItem("Coin", money, back), save);
     return object.Add<LootContainer>(std::move(records));
 }

@@ -1,18 +1,10 @@
 #include "scenes/loot/loot_widgets.h"
 
-#include <array>
-
 #include "platform/animation/animator.h"
 
 namespace overcoat {
 
 using namespace kit;
-
-Color RarityColor(int rank) {
-    constexpr std::array kColors{Color::Hex(0x4FA3FF), Color::Hex(0x35C98B), Color::Hex(0xA06BFF),
-                                 Color::Hex(0xFF5FA8)};
-    return kColors.at(static_cast<std::size_t>(Clamp<int>(rank, 0, kColors.size() - 1)));
-}
 
 CardProgressBar BuildCardProgressBar(Parent parent, const ui::Placement& place) {
     const BarParts bar = ProgressBar(parent, place, theme::kYellow);

@@ -6,9 +6,6 @@
 
 namespace overcoat {
 
-/// The colour behind a loot's picture, which tells its rarity rank.
-Color RarityColor(int rank);
-
 CardProgressBar BuildCardProgressBar(kit::Parent parent, const ui::Placement& place);
 
 /// Slowly turning rays of light.

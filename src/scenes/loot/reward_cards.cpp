@@ -22,7 +22,8 @@ constexpr float kCardsY = 48.0F;
 CardRenderer::Links BuildSides(SceneObject& visual) {
     CardRenderer::Links links;
     Shape(visual, "card", Stretch(2));
-    const ui::Image& window = Shape(visual, "rounded", Stretch({15, 15, 15, 96}), RarityColor(0));
+    ui::Image& window = Shape(visual, "rounded", Stretch({15, 15, 15, 96}));
+    links.window = window;
     Shape(window, "rays", Sized({210, 210}), theme::kWhite.WithAlpha(0.55F));
     links.cardView = Picture(window, nullptr, At({0, -16}, {196, 150}));
     links.name = Label(window, "", Band(kTop, -8, 40, 8), {.size = 30});
@@ -65,8 +66,8 @@ CardShooter& BuildRewardCards(SceneObject& parent, BoxContainer& container,
     SceneObject& back = Group(canvas, "next-card").Object();
     links.backPanel = back.Add<ui::Image>(ui::Image::Settings{ui::LoadSprite("ui/box_backdrop")});
     auto& overlay = back.Add<ui::Button>();
-    links.shine = BuildRays(canvas, At({0, kCardsY}, {1250, 1250}), Color::Hex(0xC9A8FF));
-    links.skull = Shape(canvas, "splat_2", At({0, kCardsY}, {620, 620}), Color::Hex(0x8A55F0));
+    links.skull = Shape(canvas, "splat_2", At({0, kCardsY}, {1150, 1150}), Color::Hex(0x7B45E6));
+    links.shine = BuildRays(canvas, At({0, kCardsY}, {1400, 1400}), Color::Hex(0xC9A8FF));
     links.startPosition = Group(canvas, "Start", At({0, -60}, {})).Object();
 
     for (int index = 0; index < kCardCount; ++index) {

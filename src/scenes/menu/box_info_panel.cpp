@@ -36,7 +36,7 @@ void BuildStartButton(Parent panel, LootBoxInfoPanel::Links& links) {
 
     links.startText = Group(start.face, "Online").Object();
     Icon(links.startText, "clock", At({-54, 5}, {46, 46}));
-    Label(links.startText, "开始解锁", At({24, 20}, {106, 30}));
+    Label(links.startText, "开始解锁", At({24, 20}, {106, 30}), {.size = 24});
     links.timeStartInfo = Label(start.face, "", At({24, -10}, {106, 28}), {.size = 23});
 
     links.noInternetText = Group(start.face, "Offline").Object();

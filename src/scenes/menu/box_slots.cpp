@@ -31,8 +31,8 @@ ButtonParts BuildHint(Parent face, Tone tone, std::string_view icon, std::string
 }
 
 void BuildFrames(SceneObject& face, LootBoxUIView::Links& links) {
-    links.empty = Shape(face, "rounded", Stretch(2), theme::kNavy.WithAlpha(0.5F)).Object();
-    Icon(links.empty, "box", At({0, 14}, {64, 64})).SetColor(theme::kInk.WithAlpha(0.35F));
+    links.empty = Shape(face, "rounded", Stretch(2), theme::kNavy.WithAlpha(0.72F)).Object();
+    Icon(links.empty, "box", At({0, 14}, {64, 64})).SetColor(theme::kMuted.WithAlpha(0.4F));
     Label(links.empty, "获胜得宝箱", Band(kBottom, 22, 26, 10),
           {.size = 19, .color = theme::kWhite.WithAlpha(0.85F), .outline = 0});
 

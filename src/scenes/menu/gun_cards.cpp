@@ -29,10 +29,9 @@ std::string ControlName(const MultiplyLootSO& loot) {
 
 void BuildPicture(SceneObject& item, const MultiplyLootSO& loot, ShopCard::Links& card,
                   ShopCardAnimation::Links& moving) {
-    const ui::Image& window =
-        Shape(item, "rounded", Band(kTop, -12, 138, 12), RarityColor(loot.Rarness()));
+    const ui::Image& window = Shape(item, "rounded", Band(kTop, -12, 138, 12), loot.BackColor());
     Shape(window, "glow", At({0, -10}, {170, 130}), theme::kWhite.WithAlpha(0.75F));
-    card.itemImage = Picture(window, nullptr, At({0, -10}, {150, 108}));
+    card.itemImage = Picture(window, nullptr, At({0, -11}, {150, 104}));
 
     card.upperShine = Group(window, "Shine", Stretch({3, 6, 3, 6})).Object();
     card.upperShine->Add<ui::Mask>();
@@ -61,7 +60,9 @@ void BuildFace(SceneObject& face, const MultiplyLootSO& loot, ShopCard::Links& c
     SceneObject& progress = Group(item, "Progress", Band(kBottom, 63, 28, 12)).Object();
     card.progress = BuildCardProgressBar(progress, Stretch({14, 0, 0, 0}));
     Icon(progress, "card", At(kLeft, {12, 0}, {34, 34}));
-    moving.arrow = Icon(progress, "upgrade", At(kRight, {-8, 0}, {36, 36})).Object();
+    moving.arrow =
+        Icon(Group(progress, "Arrow", At(kRight, {-16, 32}, {})), "upgrade", Sized({40, 40}))
+            .Object();
     moving.upperPanel = Shape(item, "rounded", Stretch(3), Color::Clear());
 }
 
@@ -73,8 +74,9 @@ ShopCard& BuildCard(SceneObject& parent, const MultiplyLootSO& loot) {
     BuildFace(parts.face->Object(), loot, links, moving);
 
     SceneObject& buttons = Group(object, "Buttons").Object();
-    const ButtonParts upgrade = Button(buttons, "gun-upgrade", kButtonPlace,
-                                       {.tone = Tone::Green, .icon = "upgrade", .caption = "升级"});
+    const ButtonParts upgrade =
+        Button(buttons, "gun-upgrade", kButtonPlace,
+               {.tone = Tone::Green, .icon = "arrow_up", .caption = "升级"});
     const ButtonParts info =
         Button(buttons, "gun-info", kButtonPlace, {.icon = "info", .caption = "详情"});
     links.upgradeButton = upgrade.button->Object();

@@ -35,8 +35,8 @@ void BuildStats(Parent body, LootInfoPanelView::Links& links) {
 }
 
 void BuildPicture(Parent body, LootInfoPanelView::Links& links) {
-    const ui::Image& window =
-        Shape(body, "rounded", Dock(kTopLeft, {0, -12}, kPictureSize), RarityColor(0));
+    ui::Image& window = Shape(body, "rounded", Dock(kTopLeft, {0, -12}, kPictureSize));
+    links.window = window;
     BuildRays(window, Sized({262, 262}), theme::kWhite.WithAlpha(0.7F));
     links.image = Picture(window, nullptr, At({0, 10}, {310, 220}));
     links.level = Label(window, "", Dock(kBottomLeft, {16, 8}, {200, 36}),
@@ -53,11 +53,11 @@ void BuildMissingCards(Parent body, LootInfoPanelView::Links& links) {
 
 void BuildUpgradeButton(SceneObject& socket, LootInfoPanelView::Links& links) {
     const ButtonParts upgrade = Button(socket, "upgrade", Stretch(), {.tone = Tone::Green});
-    Icon(upgrade.face, "upgrade", At({-124, 5}, {44, 44}));
-    Label(upgrade.face, "升级", At({-58, 5}, {84, 44}), {.size = 34});
-    Icon(upgrade.face, "coin", At({24, 5}, {44, 44}));
+    Icon(upgrade.face, "arrow_up", At({-118, 5}, {40, 40}));
+    Label(upgrade.face, "升级", At({-54, 5}, {84, 44}), {.size = 34});
+    Icon(upgrade.face, "coin", At({36, 5}, {44, 44}));
     links.priceText =
-        Label(upgrade.face, "", At({98, 5}, {96, 44}), {.size = 36, .align = ui::Align::Left});
+        Label(upgrade.face, "", At({106, 5}, {88, 44}), {.size = 36, .align = ui::Align::Left});
     links.upgradeButton = upgrade.button;
     links.buttonImage = upgrade.face;
     links.activeButtonSprite = ButtonSprite(Tone::Green);

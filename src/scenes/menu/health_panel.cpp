@@ -28,8 +28,9 @@ HealthView& BuildHealthPanel(SceneObject& parent, LootContainer& table,
     links.jettonInfo = cards.pill->Object();
     links.cardCount = cards.text;
 
-    const ButtonParts upgrade = Button(panel, "health", At(kBottomRight, {-88, 52}, {136, 62}),
-                                       {.tone = Tone::Green, .icon = "upgrade", .caption = "升级"});
+    const ButtonParts upgrade =
+        Button(panel, "health", At(kBottomRight, {-88, 52}, {136, 62}),
+               {.tone = Tone::Green, .icon = "arrow_up", .caption = "升级"});
     links.buttonUpgrade = upgrade.button->Object();
     links.buttonImage = upgrade.face;
     links.closedSprite = ButtonSprite(Tone::Grey);

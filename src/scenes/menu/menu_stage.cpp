@@ -7,6 +7,7 @@
 #include "platform/render/model/model.h"
 #include "progression/loot/character_weapon.h"
 #include "progression/menu/menu_character_rotator.h"
+#include "progression/menu/width_matched_lens.h"
 #include "scenes/loot/loot_widgets.h"
 #include "scenes/loot/stage.h"
 #include "scenes/weapons/character_weapons.h"
@@ -34,7 +35,7 @@ void BuildCharacter(SceneObject& stage, const ContentNode& tuning, MenuStage& pa
     parts.character.ik->EnableIK();
 
     // Guns find their place from the feet, yet should breathe with the chest.
-    SceneObject& mount = parts.character.root->AddChild("Guns");
+    SceneObject& mount = parts.character.root->AddChild("Guns", tuning.Read<Vec3>("gunOffset"));
     mount.SetParent(parts.character.gunMount.Get());
     parts.weapon = turntable.Add<CharacterWeapon>(
         CharacterWeapon::Links{BuildPreviewWeapons(mount), parts.character.ik});
@@ -51,6 +52,7 @@ MenuStage BuildMenuStage(SceneObject& menu) {
     SceneObject& camera = stage.AddChild("MenuCamera");
     camera.SetLocalRotation(view.Read<Quat>("rotation"));
     parts.camera = AddStageCamera(camera, view["lens"]);
+    camera.Add<WidthMatchedLens>(parts.camera);
     parts.cameraMover = camera.Add<CameraMover>(view.Read<CameraMover::Settings>("mover"));
 
     BuildSurroundings(stage, *parts.camera);
