@@ -33,14 +33,16 @@ vec4 Lobes(vec3 world) {
 }
 
 // How deep this point lies in the ball of a scattered lattice; where a surface cuts the balls, they are droplets.
-float Droplets(vec3 world) {
+// Each colour set has its own sizes of ball, so that two seldom meet in one droplet.
+vec4 Droplets(vec3 world) {
     const float kCell = 1.9;
     const mat3 kTilt = mat3(0.8, 0.36, -0.48, -0.6, 0.48, -0.64, 0.0, 0.8, 0.6);
     vec3 p = kTilt * world / kCell;
     vec3 chance = fract(floor(p) * vec3(0.1031, 0.1030, 0.0973));
     chance += dot(chance, chance.yxz + 33.33);
     chance = fract((chance.xxy + chance.yxx) * chance.zyx);
-    return 0.8 - kCell * length(fract(p) - 0.42 - 0.16 * chance);
+    vec4 sizes = 0.88 - 0.4 * fract(7.0 * chance.x + vec4(0.0, 0.25, 0.5, 0.75));
+    return sizes - kCell * length(fract(p) - 0.44 - 0.12 * chance);
 }
 
 float DistanceTo(int i) {
@@ -56,12 +58,12 @@ float DistanceTo(int i) {
 void main() {
     vec4 mask = Previous();
     vec4 lobes = Lobes(vWorld);
-    float droplets = Droplets(vWorld);
+    vec4 droplets = Droplets(vWorld);
     for (int i = 0; i < _Count; ++i) {
         float ragged = 1.0 - _Hardness[i];
         float inside = _Radius[i] - DistanceTo(i);
         float body = inside + dot(lobes, _Color[i]) * ragged * min(0.55 * _Radius[i], 1.7);
-        float spatter = min(droplets + 0.22 * inside - 0.5 + 0.75 * ragged, inside + 2.3);
+        float spatter = min(dot(droplets, _Color[i]) + 0.22 * inside - 0.5 + 0.75 * ragged, inside + 2.3);
         float field = Saturate(0.5 + max(body, spatter) / kFieldWidth);
         // Adds to the brush's own colour, and takes from the others.
         mask = mix(min(mask, 1.0 - field), max(mask, field), _Color[i]);

@@ -54,8 +54,8 @@ vec2 RippleSlope() {
 #ifdef FLOOR
     vec4 ripple = texture(_PaintWaveTex, vUv);
     vec2 way = ripple.rg * 2.0 - 1.0;
-    float saw = fract(2.4 * length(way) - 2.2 * uTime) * 2.0 - 1.0;
-    return way * (ripple.a * 11.0 * saw * (1.0 - abs(saw)));
+    float saw = fract(1.7 * length(way) - 1.8 * uTime) * 2.0 - 1.0;
+    return way * (ripple.a * ripple.b * 6.0 * saw * (1.0 - abs(saw)));
 #else
     return vec2(0.0);
 #endif
@@ -66,10 +66,13 @@ vec3 PaintColor(vec4 shares) {
     vec3 color = shares.x * _Team1Color.rgb + shares.y * _Team2Color.rgb + shares.z * _Team3Color.rgb +
                  shares.w * _Team4Color.rgb;
 #ifdef PAINT_DEATH_ON
-    vec4 range = mat4(_DeathRange[0], _DeathRange[1], _DeathRange[2], _DeathRange[3]) * shares;
-    float swept = range.w - distance(vWorld, range.xyz);
-    float crest = Saturate(1.0 - abs(swept) * 0.5);
-    color = mix(color, _DeathColor.rgb, Saturate(swept * 2.0)) + 0.55 * crest * crest;
+    mat4 ranges = transpose(mat4(_DeathRange[0], _DeathRange[1], _DeathRange[2], _DeathRange[3]));
+    vec4 dx = ranges[0] - vWorld.x;
+    vec4 dy = ranges[1] - vWorld.y;
+    vec4 dz = ranges[2] - vWorld.z;
+    vec4 swept = ranges[3] - sqrt(dx * dx + dy * dy + dz * dz);
+    float crest = dot(max(1.0 - 0.5 * abs(swept), 0.0), shares);
+    color = mix(color, _DeathColor.rgb, dot(clamp(2.0 * swept, 0.0, 1.0), shares)) + 0.55 * crest * crest;
 #endif
     return color;
 }
@@ -84,28 +87,32 @@ void main() {
     vec4 beside = texture(_PaintMaskTex, vUv + aslant * (0.24 / (pixel * _MaskSpan)));
 
     float depth = Largest(mask);
-    vec4 shares = clamp((mask - depth) / pixel + 1.0, 0.0, 1.0);
+    vec4 shares = clamp((mask - depth) / (0.7 * pixel) + 1.0, 0.0, 1.0);
     shares /= dot(shares, vec4(1.0));
     float edge = 0.5 + 0.1 * lumps.a;
     float cover = Saturate((dot(mask, vec4(1.0)) - edge) / (0.6 * pixel) + 0.5);
-    float rim = (depth - dot(beside, shares)) * Saturate(3.2 - 3.2 * depth);  // Above 0 where it faces the light.
+    float rim = (depth - dot(beside, shares)) * Saturate(2.6 - 2.6 * depth);  // Above 0 where it faces the light.
 
-    vec2 slope = 0.55 * lumps.xy + RippleSlope();
+    vec2 slope = 0.6 * lumps.xy + RippleSlope();
     float facing = dot(slope, vec2(0.6, 0.8)) + 2.4 * rim;
     vec3 paint = PaintColor(shares);
     paint *= mix(vec3(1.0), 0.55 * paint + 0.2, Saturate(-1.7 * facing));
-    paint += 0.22 * Saturate(facing);
+    paint += 0.3 * Saturate(facing);
+#ifndef FLOOR
+    paint = paint * (0.74 + 0.26 * vNormal.y) + 0.11 * vNormal.y;  // Keeps painted cover apart from a painted floor.
+#endif
 
     float sunlight = Sunlight(vLightCoord);
 #ifdef USE_SPECULAR
     // The gloss shifts with the view, as it does on something wet.
     vec2 view = (uCameraPosition.xz - vWorld.xz) / vLightCoord.w;
-    float shine = facing + 0.1 * (view.y - view.x);
-    float gloss = 0.16 * Ramp(0.05, 0.07, shine) + 0.6 * Ramp(0.16, 0.16 + 0.08 * _Roughness, shine);
+    float shine = facing + 0.05 * (view.y - view.x + 0.6);
+    float gloss = 0.1 * Ramp(0.07, 0.085, shine) +
+                  0.62 * Ramp(0.19, 0.19 + 0.05 * _Roughness, shine) * Ramp(0.6, 0.64, depth);
     paint = mix(paint, vec3(1.0), gloss * _SpecularMultiplier * (0.3 + 0.7 * sunlight));
 #endif
 
-    vec3 bare = BareColor(pixel) * (1.0 - vec3(0.22, 0.2, 0.13) * Ramp(0.4, 0.55, Largest(beside)));
+    vec3 bare = BareColor(pixel) * (1.0 - vec3(0.22, 0.2, 0.13) * Ramp(0.5, 0.62, Largest(beside)));
     vec3 light = TwoTone(vNormal, sunlight);
     vec3 color = mix(bare * light, paint * (0.25 + 0.78 * light), cover);
     fragColor = vec4(ApplyFog(color, vLightCoord.w), 1.0);

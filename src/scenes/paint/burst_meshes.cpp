@@ -49,8 +49,8 @@ void AddDrops(MeshData& frame, const BurstShape& shape, float time) {
 
 /// A thick ring of paint that leans outwards, with fingers along its rim.
 MeshData Crown(float radius, float height, float thickness) {
-    constexpr int kFingers = 9;
-    constexpr std::uint32_t kAround = kFingers * 4;
+    constexpr int kFingers = 8;
+    constexpr std::uint32_t kAround = kFingers * 6;
     // The cross-section: how far up, and how far to the outside of the wall's middle.
     constexpr std::array<Vec2, 7> kSection{
         {{0, -2}, {0.35F, -0.7F}, {0.88F, -0.9F}, {1, 0}, {0.84F, 0.9F}, {0.35F, 0.7F}, {0, 1.6F}}};
@@ -58,8 +58,8 @@ MeshData Crown(float radius, float height, float thickness) {
     MeshData crown;
     for (std::uint32_t i = 0; i < kAround; ++i) {
         const float angle = 2.0F * kPi * static_cast<float>(i) / kAround;
-        const float finger =
-            0.68F + 0.24F * std::cos(angle * kFingers) + 0.08F * std::sin(angle * 2.0F);
+        const float finger = 0.55F + 0.08F * std::sin(angle * 2.0F) +
+                             0.37F * std::abs(std::sin(angle * kFingers / 2.0F));
         for (const Vec2 point : kSection) {
             const float rise = point.x * Lerp(0.68F, finger, point.x);
             const float out = radius * (0.6F + 0.4F * rise * rise) + thickness * point.y;
@@ -87,7 +87,7 @@ MeshData BurstAt(const BurstShape& shape, float time) {
     const float crown = Swell(time, 0.3F, 0.85F);
     if (shape.crown.y * crown > 0.0F) {
         frame.Append(Crown(shape.crown.x * FTween::OutCubic(time + 0.08F), shape.crown.y * crown,
-                           0.08F * shape.crown.x * crown));
+                           0.1F * shape.crown.x * crown));
     }
     AddDrops(frame, shape, time);
     return frame.Transform(Mat4::Compose({}, Quat::FromTo(Vec3::Up(), shape.axis.Normalized())));
