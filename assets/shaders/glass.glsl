@@ -7,6 +7,7 @@
 uniform vec4 _Color = vec4(0.8, 0.93, 1.0, 0.08);  // Alpha is the opacity in the middle.
 uniform vec4 _GlowColor = vec4(1.0, 1.0, 1.0, 1.0);
 uniform float _GlowPower = 3.0;  // The higher, the thinner the glow.
+uniform float _GlowOpacity = 0.62;
 uniform vec4 _OutlineColor = vec4(0.09, 0.1, 0.22, 1.0);
 uniform float _EdgeWidth = 0.3;  // The dark line, as a cosine of the angle of view; 0 for flat panes.
 uniform float _Flash;
@@ -40,7 +41,7 @@ void main() {
     float fresnel = Fresnel(normal, toCamera);
     float glow = pow(clamp(fresnel / (1.0 - _EdgeWidth), 0.001, 1.0), _GlowPower);
     vec4 color = Over(vec4(0.0), _Color.rgb, _Color.a);
-    color = Over(color, _GlowColor.rgb, 0.62 * glow);
+    color = Over(color, _GlowColor.rgb, _GlowOpacity * glow);
     color = Over(color, vec3(1.0), max(0.9 * Highlight(normal, toCamera, 0.022), 0.7 * _Flash));
     fragColor = Over(color, _OutlineColor.rgb, _EdgeWidth > 0.0 ? Edge(1.0 - fresnel) : 0.0);
 }

@@ -77,8 +77,8 @@ WarningArrow& BuildWarningArrow(SceneObject& parent) {
     ui::Canvas& canvas = kit::ScreenCanvas(parent, "TowerWarning", theme::kHudOrder + 1);
     canvas.SetTakesPointers(false);
     ui::RectTransform& badge = kit::Group(canvas, "WarningArrow", kit::Sized({80, 80}));
-    ui::Image& pointer = kit::Shape(badge, "alarm_pointer", kit::Sized({96, 96}));
-    kit::Icon(badge, "tower", kit::Sized({42, 42}));
+    ui::Image& pointer = kit::Shape(badge, "alarm_pointer", kit::Sized({84, 84}));
+    kit::Icon(badge, "tower", kit::Sized({38, 38}));
     return badge.Object().Add<WarningArrow>(
         Tuning().Read<WarningArrow::Settings>("warningArrow"),
         WarningArrow::Links{canvas.Rectangle(), badge, pointer.Object(),
