@@ -8,6 +8,7 @@
 #include "foundation/loader/text_loading_animation.h"
 #include "platform/content/content.h"
 #include "platform/scene/scene.h"
+#include "scenes/services/notices.h"
 #include "scenes/services/publisher_services.h"
 #include "scenes/ui/kit.h"
 
@@ -69,6 +70,7 @@ void BuildLoadingScreen(SceneObject& root, const ContentNode& tuning) {
 void BuildLoaderScene() {
     const ContentNode tuning = Content::Load("tuning/loader.json");
     BuildPublisherServices();
+    BuildAgreementScreen();
 
     SceneObject& root = Scene::Create("Loader");
     BuildLoadingScreen(root, tuning);

@@ -1,7 +1,9 @@
 #include "foundation/save/save_controller.h"
 
 #include "foundation/save/save_file.h"
+#include "match/settings/settings_save.h"
 #include "platform/core/runtime.h"
+#include "progression/saves/shop_save.h"
 
 namespace overcoat {
 namespace {
@@ -88,6 +90,8 @@ bool SaveController::CheckOnlyTutorialDone() {
 
 void SaveController::Clear() {
     kFile.Delete();
+    ShopSave::Clear();
+    SettingsSave::Clear();
 }
 
 }  // namespace overcoat

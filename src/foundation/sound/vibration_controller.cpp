@@ -1,5 +1,7 @@
 #include "foundation/sound/vibration_controller.h"
 
+#include "match/settings/game_settings.h"
+
 namespace overcoat {
 
 void VibrationController::OnCreate() {
@@ -12,7 +14,9 @@ void VibrationController::OnAppPause(bool paused) {
 }
 
 void VibrationController::Vibrate(HapticPreset preset) {
-    Haptics::Play(preset);
+    if (GameSettings::IsVibrationEnable()) {
+        Haptics::Play(preset);
+    }
 }
 
 }  // namespace overcoat

@@ -26,7 +26,8 @@ curl_slist* ListHeaders(const std::vector<WebHeader>& headers) {
 
 Transfer::Transfer(const WebRequest& request)
     : _headers(ListHeaders(request.headers), curl_slist_free_all),
-      _handle(curl_easy_init(), curl_easy_cleanup) {
+      _handle(curl_easy_init(), curl_easy_cleanup),
+      _headersOnly(request.headersOnly) {
     CURL* handle = Handle();
     if (handle == nullptr) {
         throw std::runtime_error("a web request could not be made");
@@ -51,10 +52,11 @@ Transfer::Transfer(const WebRequest& request)
 }
 
 WebReply Transfer::Finish(int result) {
-    if (result == CURLE_WRITE_ERROR) {
+    const bool hungUp = result == CURLE_WRITE_ERROR;
+    if (hungUp && !_headersOnly) {
         return {.error = "The reply is too large"};
     }
-    if (result != CURLE_OK) {
+    if (result != CURLE_OK && !hungUp) {
         return {.error = curl_easy_strerror(static_cast<CURLcode>(result))};
     }
     long status = 0;
@@ -71,11 +73,11 @@ WebReply Transfer::Finish(int result) {
 }
 
 std::size_t Transfer::OnBody(char* data, std::size_t size, std::size_t count, void* self) {
-    std::string& body = static_cast<Transfer*>(self)->_body;
-    if (body.size() + size * count > kMaxBodyBytes) {
+    auto& transfer = *static_cast<Transfer*>(self);
+    if (transfer._headersOnly || transfer._body.size() + size * count > kMaxBodyBytes) {
         return 0;
     }
-    body.append(data, size * count);
+    transfer._body.append(data, size * count);
     return size * count;
 }
 

@@ -24,6 +24,7 @@ private:
 
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headers;
     std::unique_ptr<void, void (*)(void*)> _handle;
+    bool _headersOnly;
     std::string _body;
 };
 

@@ -19,7 +19,8 @@ struct WebRequest {
     /// another type.
     std::optional<std::string> body{};
     std::vector<WebHeader> headers{};
-    float timeout = 0.0F;  ///< Seconds of wall time; 0 for none.
+    float timeout = 0.0F;      ///< Seconds of wall time; 0 for none.
+    bool headersOnly = false;  ///< Hangs up when the body begins, however large it is.
 };
 
 /// How a request ended.

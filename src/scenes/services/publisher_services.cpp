@@ -2,6 +2,8 @@
 
 #include "platform/device/services_settings.h"
 #include "platform/scene/scene.h"
+#include "scenes/services/advert_screens.h"
+#include "scenes/services/notices.h"
 #include "services/adverts/app_lovin_manager.h"
 #include "services/adverts/call_banner.h"
 #include "services/adverts/rq_sdk_manager.h"
@@ -23,10 +25,12 @@ void BuildPublisherServices() {
         .Add<QZSettings>(QZSettings::Values{
             .appName = "overcoat", .url = services.eventUrl, .debugMode = services.debug});
 
+    BuildStandInSdk(kBridgeName);
     SceneObject& bridge = Scene::Create(kBridgeName);
     bridge.Add<RQSDKManager>(RQSDKManager::Settings{});
     bridge.Add<CallBanner>();
-    Scene::Create("AppLovinManager").Add<AppLovinManager>();
+    BuildConsentPanel(Scene::Create("AppLovinManager").Add<AppLovinManager>());
+    BuildNotices();
 }
 
 }  // namespace overcoat

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <utility>
+
+#include "platform/scene/component.h"
+
+namespace overcoat {
+
+/// The agreement screen of the first launch. Once the player agrees, its panel goes, and the health
+/// notice behind it stays for a moment.
+class UserInfo : public Component {
+public:
+    struct Links {
+        Ref<SceneObject> userPanel;
+        Ref<SceneObject> permissions;
+        Ref<SceneObject> jiankangImage;  ///< The health notice.
+        Ref<SceneObject> bg;
+        Ref<SceneObject> btnAge;
+    };
+
+    static bool HasAgreed();
+    /// Opens the publisher's user agreement.
+    static void OpenUrl();
+    static void Quit();
+
+    void Link(Links links) { _links = std::move(links); }
+
+    void UserAccect();
+    void HideAgeButton() { _links.btnAge->SetActive(false); }
+    /// Takes the screen away after a second, as if the player had agreed.
+    Routine ShowUI();
+
+private:
+    Routine ToMainScene();
+
+    Links _links;
+};
+
+}  // namespace overcoat
