@@ -68,6 +68,7 @@ void CardShooter::Fade(float alpha) {
 
 void CardShooter::SetCardsActive(bool active) {
     _isCardActivate = active;
+    _links.tapHint->SetActive(active);
     _links.backPanel->Rectangle().SetPointerMode(active ? ui::PointerMode::Handlers
                                                         : ui::PointerMode::Ignore);
 }
@@ -80,7 +81,9 @@ void CardShooter::OpneNextCard() {
 }
 
 void CardShooter::CardSelected() {
-    _links.acceptButton->SetActive(std::ranges::all_of(_links.cards, &Card::IsClicked));
+    const bool allTurned = std::ranges::all_of(_links.cards, &Card::IsClicked);
+    _links.acceptButton->SetActive(allTurned);
+    _links.tapHint->SetActive(_isCardActivate && !allTurned);
 }
 
 void CardShooter::Clear() {

@@ -17,6 +17,7 @@ public:
         Ref<SceneObject> startPosition;
         std::vector<Ref<Card>> cards;  ///< Each is a child of its place.
         Ref<SceneObject> acceptButton;
+        Ref<SceneObject> tapHint;  ///< Shown while there is a card to turn.
         Ref<ui::Image> backPanel;
         Ref<ui::Image> skull;
         Ref<ui::Image> shine;

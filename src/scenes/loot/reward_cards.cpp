@@ -6,6 +6,7 @@
 #include "progression/box/card.h"
 #include "progression/box/card_renderer.h"
 #include "progression/box/card_shooter.h"
+#include "progression/menu/menu_decorations.h"
 #include "progression/menu/slot_animator.h"
 #include "scenes/loot/loot_widgets.h"
 
@@ -18,6 +19,7 @@ constexpr int kCardCount = 3;
 constexpr Vec2 kCardSize{242, 330};
 constexpr float kCardPitch = 310.0F;
 constexpr float kCardsY = 48.0F;
+constexpr ui::Placement kButtonPlace = At({0, -202}, {280, 88});
 
 CardRenderer::Links BuildSides(SceneObject& visual) {
     CardRenderer::Links links;
@@ -57,6 +59,14 @@ Card& BuildCard(SceneObject& place, int index, Animator& cameraAnimation) {
     return card;
 }
 
+SceneObject& BuildTapHint(SceneObject& canvas) {
+    SceneObject& hint = Group(canvas, "Hint", kButtonPlace).Object();
+    Icon(hint, "hand", At({-84, 0}, {56, 56}));
+    Label(hint, "点击翻开", At({30, 0}, {160, 44}), {.size = 36});
+    hint.Add<UIScaleWave>(Content::Load("tuning/loot.json").Read<UIScaleWave::Settings>("tapHint"));
+    return hint;
+}
+
 }  // namespace
 
 CardShooter& BuildRewardCards(SceneObject& parent, BoxContainer& container,
@@ -76,7 +86,8 @@ CardShooter& BuildRewardCards(SceneObject& parent, BoxContainer& container,
         links.cards.emplace_back(BuildCard(place, index, cameraAnimation));
     }
 
-    const ButtonParts accept = Button(canvas, "accept", At({0, -202}, {280, 88}),
+    links.tapHint = BuildTapHint(canvas);
+    const ButtonParts accept = Button(canvas, "accept", kButtonPlace,
                                       {.tone = Tone::Yellow, .icon = "check", .caption = "收下"});
     accept.button->Object().Add<SlotAnimator>();
     accept.button->onClick.Add([&container] { container.CloseLootBox(); });
