@@ -156,6 +156,7 @@ void Script::AddPlayCommands() {
 }
 
 void Script::AddDeviceCommands() {
+    _commands["draw"] = [](Words& words) { Graphics::SkipFrames(!words.Switch()); };
     _commands["pause"] = [](Words&) { Runtime::SetPaused(true); };
     _commands["resume"] = [](Words&) { Runtime::SetPaused(false); };
     _commands["online"] = [](Words& words) { Device::SetOnline(words.Switch()); };

@@ -24,6 +24,10 @@ Gpu* Graphics::Device() {
     return Pipeline().Device();
 }
 
+void Graphics::SkipFrames(bool skip) {
+    Pipeline().skipsFrames = skip;
+}
+
 Bitmap Graphics::ReadFrame() {
     if (!IsOpen()) {
         throw std::logic_error("There is no frame to read without a display");

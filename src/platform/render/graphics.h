@@ -21,6 +21,9 @@ public:
     /// For platform code that draws; null without a display.
     static Gpu* Device();
 
+    /// While on, frames are not drawn, but paint passes still run and `ReadFrame` works.
+    static void SkipFrames(bool skip);
+
     /// Draws the scene as it stands and returns the opaque picture. Throws without a display.
     static Bitmap ReadFrame();
 

@@ -43,7 +43,9 @@ void FramePipeline::Open(const DisplaySettings& settings) {
     // After the input phase has taken in any change of the window, and before anything is laid out.
     Runtime::OnPhase(FramePhase::Messages, [this] { _display->PublishSize(); });
     Runtime::OnPhase(FramePhase::Drawing, [this] {
-        DrawFrame();
+        if (!skipsFrames) {
+            DrawFrame();
+        }
         _display->Present();
     });
 }

@@ -27,6 +27,7 @@ public:
     void DrawCamera(Camera& camera, const Material* replacement);
     void WarmUp(const Material& material, const RenderTexture* target);
 
+    bool skipsFrames = false;
     Event<Gpu&, const View&> afterOpaque;
     Event<Gpu&, const View&> afterTransparent;
     Event<Gpu&> overlay;
