@@ -35,7 +35,6 @@ public:
     void RefreshView();
 
     GunSO& Gun() const;
-    bool IsSelected() const { return _isSelected; }
     SceneObject& UpgradeButton() const { return *_links.upgradeButton; }
 
     void OnButtonClick(bool isSound);

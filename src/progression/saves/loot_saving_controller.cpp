@@ -69,6 +69,13 @@ void LootSavingController::LoadLootSaveFile() {
     Records() = {kLoot.Read(), kSlots.Read(), kTrack.Read()};
 }
 
+void LootSavingController::JustLoadLootInfo(std::size_t lootCount) {
+    LoadLootSaveFile();
+    if (!IsLootSaveExist()) {
+        Records().loot.resize(lootCount);
+    }
+}
+
 void LootSavingController::EnsureTimerSave() {
     if (!IsTimerSaveExist()) {
         kSlots.Write(Records().slots);
@@ -93,8 +100,14 @@ void LootSavingController::SaveLootToFile(const SaveLootStruct& loots) {
 }
 
 void LootSavingController::SaveSpecialLootTimerToFile(const SavedSlot& slot, int boxIndex) {
-    Records().slots.at(static_cast<std::size_t>(boxIndex)) = slot;
-    kSlots.Write(Records().slots);
+    SaveLootTimeStruck slots = Records().slots;
+    slots.at(static_cast<std::size_t>(boxIndex)) = slot;
+    SaveLootTimerToFile(slots);
+}
+
+void LootSavingController::SaveLootTimerToFile(const SaveLootTimeStruck& slots) {
+    Records().slots = slots;
+    kSlots.Write(slots);
 }
 
 void LootSavingController::SaveBatllePassCups(int cupCount) {

@@ -13,6 +13,8 @@ public:
 
     /// Reads all three files.
     static void LoadLootSaveFile();
+    /// The same, but without a loot file there are `lootCount` blank entries.
+    static void JustLoadLootInfo(std::size_t lootCount);
     /// Writes the slot file when there is none yet.
     static void EnsureTimerSave();
 
@@ -21,6 +23,7 @@ public:
     static const SaveBattlePass& SaveBattlePassStruct();
 
     static void SaveLootToFile(const SaveLootStruct& loots);
+    static void SaveLootTimerToFile(const SaveLootTimeStruck& slots);
     /// Replaces one slot's entry and keeps the others.
     static void SaveSpecialLootTimerToFile(const SavedSlot& slot, int boxIndex);
     static void SaveBatllePassCups(int cupCount);

@@ -13,14 +13,14 @@ using namespace kit;
 LootboxDispenser& BuildWinOffer(SceneObject& parent, const LootServices& loot) {
     SceneObject& object = Group(parent, "WinOffer", Dock(kTop, {}, kOfferSize)).Object();
     const ui::Image& shine =
-        Shape(object, "rays", At(kTop, {0, -72}, {200, 200}), theme::kYellow.WithAlpha(0.8F));
-    ui::Image& box = Picture(object, BoxPicture(), At(kTop, {0, -70}, {116, 116}));
+        Shape(object, "rays", At(kTop, {0, -68}, {170, 170}), theme::kYellow.WithAlpha(0.8F));
+    ui::Image& box = Picture(object, BoxPicture(), At(kTop, {0, -66}, {112, 112}));
 
     SceneObject& offer = Group(object, "Offer").Object();
     Label(offer, "宝箱位已满", At(kTop, {0, -126}, {200, 30}), {.size = 24});
     const AdvertButton open =
-        BuildAdvertButton(offer, "open-now", Dock(kBottomLeft, {4, 6}, {148, 60}), "开启");
-    const ButtonParts lose = Button(offer, "lose-it", Dock(kBottomRight, {-4, 6}, {60, 60}),
+        BuildAdvertButton(offer, "open-now", Dock(kBottomLeft, {9, 4}, {138, 58}), "开启");
+    const ButtonParts lose = Button(offer, "lose-it", Dock(kBottomRight, {-9, 4}, {58, 58}),
                                     {.tone = Tone::Red, .icon = "close"});
     ClickSound(*lose.button);
 

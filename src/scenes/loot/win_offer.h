@@ -8,8 +8,7 @@ namespace overcoat {
 class LootboxDispenser;
 struct LootServices;
 
-/// The room that the offer takes below its origin: for the box alone, and with its two buttons.
-inline constexpr Vec2 kWonBoxSize{220.0F, 140.0F};
+/// The room that the box takes with the two buttons below it.
 inline constexpr Vec2 kOfferSize{220.0F, 212.0F};
 
 /// The result screen's loot box, docked at the top of `parent`'s rectangle and unseen until
