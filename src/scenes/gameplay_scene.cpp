@@ -30,8 +30,10 @@
 #include "scenes/menu/main_menu.h"
 #include "scenes/paint/level_cameras.h"
 #include "scenes/paint/paint_services.h"
+#include "scenes/services/rate_popup.h"
 #include "scenes/shared/shared_services.h"
 #include "scenes/weapons/weapon_services.h"
+#include "services/profile/rate_as.h"
 
 namespace overcoat {
 namespace {
@@ -100,6 +102,8 @@ private:
 
     /// Last, so that all the rest has had its first-frame hook when the game starts up.
     void BuildGameController() {
+        RateAs& rateAs = BuildRatePopup(_root);
+        _result->LinkRateAs(rateAs);
         _root.Add<GameController>(_tuning.Read<GameController::Settings>("start"))
             .Link({
                 .splashCotroller = _paint.splashCotroller,
@@ -113,6 +117,7 @@ private:
                 .lootboxSlotsController = _loot.slots,
                 .lootBox = _loot.lootBox,
                 .lootContainer = _lootTable,
+                .rateAs = rateAs,
             });
     }
 

@@ -10,6 +10,7 @@
 #include "platform/scene/scene.h"
 #include "scenes/services/notices.h"
 #include "scenes/services/publisher_services.h"
+#include "scenes/services/real_name_screen.h"
 #include "scenes/ui/kit.h"
 
 namespace overcoat {
@@ -75,8 +76,9 @@ void BuildLoaderScene() {
     SceneObject& root = Scene::Create("Loader");
     BuildLoadingScreen(root, tuning);
     auto& shaders = root.Add<ShadersLoader>(tuning.Read<ShadersLoader::Settings>("shadersLoader"));
-    root.Add<GameLoader>(tuning.Read<GameLoader::Settings>("gameLoader"),
-                         GameLoader::Links{shaders, Scene::Find("QZSettings")});
+    auto& loader = root.Add<GameLoader>(tuning.Read<GameLoader::Settings>("gameLoader"),
+                                        GameLoader::Links{shaders, Scene::Find("QZSettings")});
+    BuildRealNameScreen(loader);
 }
 
 }  // namespace overcoat

@@ -21,6 +21,7 @@
 #include "services/adverts/rq_sdk_manager.h"
 #include "services/events/analitycs.h"
 #include "services/events/zantorix.h"
+#include "services/profile/rate_as.h"
 
 namespace overcoat {
 namespace {
@@ -78,6 +79,7 @@ bool GameController::LoadProgress() {
     levels.SetHasWinLevels(progress.hasWinLevels);
     _links.winCounter->SetWinsCount(progress.wins);
     _links.playerWinRank->SetWinRank(progress.winRank);
+    _links.rateAs->SetRateDone(progress.hasRated);
     return exists;
 }
 
@@ -128,7 +130,8 @@ void GameController::SaveGame() {
                                 .levelLoop = levels.LevelLoop(),
                                 .isTutorialDone = levels.IsTutorialDone(),
                                 .winRank = _links.playerWinRank->WinRank(),
-                                .hasWinLevels = levels.HasWinLevels()});
+                                .hasWinLevels = levels.HasWinLevels(),
+                                .hasRated = _links.rateAs->IsRateDone()});
 }
 
 void GameController::ClearSaveFile() {

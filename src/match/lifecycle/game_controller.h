@@ -12,6 +12,7 @@ class LootboxSlotsController;
 class LootContainer;
 class MainMenuController;
 class PlayerWinRank;
+class RateAs;
 class SplashCotroller;
 class WinController;
 class WinCounter;
@@ -39,6 +40,7 @@ public:
         Ref<LootboxSlotsController> lootboxSlotsController;
         Ref<LootBox> lootBox;
         Ref<LootContainer> lootContainer;
+        Ref<RateAs> rateAs;
     };
 
     explicit GameController(const Settings& settings) : _settings(settings) {}

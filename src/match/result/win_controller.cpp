@@ -1,6 +1,7 @@
 #include "match/result/win_controller.h"
 
 #include "match/result/win_field.h"
+#include "services/profile/rate_as.h"
 
 namespace overcoat {
 
@@ -17,6 +18,14 @@ void WinController::ShowWinField(const TeamList& winCharacters, bool isTutorial)
 void WinController::ShowLoseField(const TeamList& loseCharacters) {
     _isTutorial = false;
     Show(loseCharacters, false);
+}
+
+void WinController::TryShowRateAs(int level) {
+    constexpr std::array kLevelsForRateAs = {4,   7,   11,  21,  31,  41,  51,  61,  71,  81, 101,
+                                             111, 121, 131, 141, 151, 161, 171, 181, 191, 201};
+    if (!_rateAs->IsRateDone() && std::ranges::count(kLevelsForRateAs, level) > 0) {
+        _rateAs->ShowField(level);
+    }
 }
 
 void WinController::Show(const TeamList& characters, bool win) {

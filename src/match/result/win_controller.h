@@ -6,6 +6,7 @@
 
 namespace overcoat {
 
+class RateAs;
 class WinField;
 
 /// Opens and closes the result screen.
@@ -23,6 +24,9 @@ public:
     void Init(std::function<void(bool)> onWinFieldClose);
     void ShowWinField(const TeamList& winCharacters, bool isTutorial);
     void ShowLoseField(const TeamList& loseCharacters);
+    /// Opens the rate-us popup after certain numbers of matches, until the player has rated.
+    void TryShowRateAs(int level);
+    void LinkRateAs(const Ref<RateAs>& rateAs) { _rateAs = rateAs; }
     bool IsShown() const { return _links.stage->IsActive(); }
 
 private:
@@ -30,6 +34,7 @@ private:
     void OnNextButtonClicked();
 
     Links _links;
+    Ref<RateAs> _rateAs;
     std::function<void(bool)> _onWinFieldClose;
     bool _isTutorial = false;
 };
