@@ -82,7 +82,7 @@ public:
 private:
     /// Floors stay pale, whatever the colour of their sides.
     Color FloorTone(Color color) const {
-        constexpr float kTint = 0.22F;
+        constexpr float kTint = 0.34F;
         return Lerp(_plan.floorColor, color, kTint);
     }
 
