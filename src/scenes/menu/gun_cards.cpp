@@ -77,8 +77,8 @@ ShopCard& BuildCard(SceneObject& parent, const MultiplyLootSO& loot) {
     const ButtonParts upgrade =
         Button(buttons, "gun-upgrade", kButtonPlace,
                {.tone = Tone::Green, .icon = "arrow_up", .caption = "升级"});
-    const ButtonParts info =
-        Button(buttons, "gun-info", kButtonPlace, {.icon = "info", .caption = "详情"});
+    const ButtonParts info = Button(buttons, "gun-info", kButtonPlace,
+                                    {.tone = Tone::Navy, .icon = "info", .caption = "详情"});
     links.upgradeButton = upgrade.button->Object();
     links.infoButton = info.button->Object();
     links.animation = object.Add<ShopCardAnimation>(

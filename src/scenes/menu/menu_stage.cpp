@@ -36,6 +36,7 @@ void BuildCharacter(SceneObject& stage, const ContentNode& tuning, MenuStage& pa
 
     // Guns find their place from the feet, yet should breathe with the chest.
     SceneObject& mount = parts.character.root->AddChild("Guns", tuning.Read<Vec3>("gunOffset"));
+    mount.SetUniformScale(tuning.Read<float>("gunScale"));
     mount.SetParent(parts.character.gunMount.Get());
     parts.weapon = turntable.Add<CharacterWeapon>(
         CharacterWeapon::Links{BuildPreviewWeapons(mount), parts.character.ik});

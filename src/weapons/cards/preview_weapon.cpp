@@ -3,7 +3,11 @@
 namespace overcoat {
 
 PreviewWeaponContainer::PreviewWeaponContainer(Previews previews)
-    : _previews(std::move(previews)), _currentWeapon(_previews.at(WeaponType::Pistol)) {}
+    : _previews(std::move(previews)), _currentWeapon(_previews.at(WeaponType::Pistol)) {
+    for (const auto& [type, preview] : _previews) {
+        preview->Object().SetActive(type == WeaponType::Pistol);
+    }
+}
 
 PreviewWeapon& PreviewWeaponContainer::EnableWeapon(WeaponType type) {
     _currentWeapon->Object().SetActive(false);
