@@ -49,6 +49,7 @@ public:
     virtual void SetYAngle(float /*angle*/) {}
 
     WeaponType Type() const { return _type; }
+    float Damage() const { return _damage; }
     const AimProperties& GetAimProperties() const { return _parts.aimProperties; }
     WeaponRenderer& GetWeaponRenderer() const { return *_parts.renderer; }
     WeaponRotator& GetWeaponRotator() const { return *_parts.rotator; }
@@ -74,7 +75,6 @@ protected:
     /// Stores the owner, and builds what drives the weapon for that kind of character.
     void BindOwner(Character& owner);
     SceneObject& Barrel() const { return *_parts.barrel; }
-    float Damage() const { return _damage; }
     bool IsPlayerOwned() const;
     /// Throws for the player's weapon.
     const Bot& OwningBot() const;

@@ -1,6 +1,8 @@
 #include "characters/player/player.h"
 #include "progression/loot_fixture.h"
+#include "weapons/cards/gun_so.h"
 #include "weapons/cards/weapon_manager.h"
+#include "weapons/weapon.h"
 
 namespace overcoat {
 namespace {
@@ -40,7 +42,8 @@ TEST_F(BoxLoopTest, AWinBringsABoxWhoseCardsChangeTheNextMatch) {
             until match 30)");
     EXPECT_EQ(State().coins, coins - 120);
     EXPECT_EQ(State().characters[0].health, 240.0F);
-    EXPECT_EQ(WeaponManager::PlayerWeaponLevel(), 1);
+    const auto baseDamage = static_cast<float>(WeaponManager::PlayerWeaponStruct().DefaultDamage());
+    EXPECT_FLOAT_EQ(The<Player>().GetWeapon().Damage(), 1.2F * baseDamage);
 }
 
 TEST_F(BoxLoopTest, WithAllSlotsFullTheBoxIsLetGoOrOpenedForAnAdvert) {
