@@ -64,16 +64,18 @@ RespawnField& BuildRespawnScreen(SceneObject& parent) {
 Combo& BuildComboBanner(SceneObject& parent) {
     ui::Canvas& canvas = kit::ScreenCanvas(parent, "ComboBanner", kSortOrder);
     SceneObject& banner =
-        kit::Group(canvas, "Banner", kit::At(kit::kRight, {-190, 70}, {})).Object();
+        kit::Group(canvas, "Banner", kit::At(kit::kRight, {-200, 115}, {})).Object();
     banner.SetLocalEulerAngles({0, 0, 8});
     banner.SetUniformScale(0.55F);
 
     Named(kit::Shape(banner, "splat_2", kit::At({50, -40}, {400, 400}), theme::kPurple), "Splash2");
     Named(kit::Shape(banner, "splat_1", kit::At({-30, 20}, {420, 420}), theme::kRed), "Splash1");
     const ui::Placement countPlace = kit::At({0, 134}, {400, 158}).WithPivot(kit::kTop);
-    ui::Text& count = kit::Label(banner, "", countPlace, {.size = 140, .color = theme::kYellow});
-    ui::Text& kill = kit::Label(banner, "", kit::At({14, -78}, {300, 110}), {.size = 104});
-    SceneObject& skulls = kit::Group(banner, "Skulls", kit::At({0, -200}, {})).Object();
+    ui::Text& count = kit::Label(banner, "", countPlace,
+                                 {.size = 140, .color = theme::kYellow, .outline = 0.07F});
+    ui::Text& kill =
+        kit::Label(banner, "", kit::At({14, -78}, {300, 110}), {.size = 104, .outline = 0.07F});
+    SceneObject& skulls = kit::Group(banner, "Skulls", kit::At({0, -270}, {})).Object();
 
     auto& fade = banner.Add<ui::CanvasGroup>();
     fade.SetAlpha(0.0F);

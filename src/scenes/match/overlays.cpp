@@ -68,6 +68,7 @@ InfoBar& BuildInfoBar(SceneObject& character) {
         links.nameAndFlag, "", Dock(kLeft, {11, 0}, {200, 18}),
         {.size = 15.0F, .align = ui::Align::Left, .fit = ui::TextFit::Overflow, .outline = 0.13F});
     links.mvp = Icon(canvas, "crown", At({0, 44}, {28, 28})).Object();
+    links.mvp->SetName("Crown");
     return pivot.Add<InfoBar>(links);
 }
 
