@@ -32,6 +32,7 @@
 #include "scenes/paint/paint_services.h"
 #include "scenes/services/rate_popup.h"
 #include "scenes/shared/shared_services.h"
+#include "scenes/tutorial/tutorial_course.h"
 #include "scenes/weapons/weapon_services.h"
 #include "services/profile/rate_as.h"
 
@@ -76,8 +77,11 @@ private:
 
         _levelController = match.Add<LevelController>();
         _result = BuildResultScreen(match, *_levelController, *_cameras.controller, _loot);
+        const auto buildCourse = [player = _characters.player](SceneObject& arena) {
+            BuildTutorialCourse(arena, *player);
+        };
         _levelController->Link({
-            .levels = BuildArenas(_root),
+            .levels = BuildArenas(_root, buildCourse),
             .paintableController = _paint.paintableController,
             .charactersController = _characters.controller,
             .turretSpawner = BuildTurrets(match, botAi),

@@ -21,7 +21,7 @@ void GameFixture::LaunchToGameplay() {
 
 void GameFixture::LaunchToMenu() {
     if (!SaveController::IsSaveExist()) {
-        SaveController::SaveToFile({.isTutorialDone = true});
+        SaveController::SaveToFile({.level = 1, .isTutorialDone = true});
     }
     LaunchToGameplay();
 }

@@ -44,6 +44,7 @@ constexpr float kQuickRespawn = 3.0F;
 constexpr float kSlowRespawn = 10.0F;
 constexpr float kHomeDistance = 25.0F;
 
+constexpr float kTutorialRespawn = 1.5F;     ///< Seconds.
 constexpr float kRespawnScreenDelay = 1.0F;  ///< Seconds after the player's death.
 constexpr float kMinTimeToRespawn = 5.0F;    ///< Seconds that the clock must have left by then.
 
@@ -241,7 +242,10 @@ void CharactersController::OnPlayerDead(Character& player, TargetType killType, 
     VibrationController::Instance()->VibrateKillPlayer();
     CameraShake::Shake()->ShakeSmall();
     Analitycs::PlayerDead();
-    if (_levelTimer->GetTimeToEnd() >= kRespawnScreenDelay + kMinTimeToRespawn) {
+    if (_isTutorialLevelCharacters) {
+        // There is no clock to ask and no countdown to watch.
+        MethodTimer::Timer()->InvokeFunction([this] { RespawnPlayer(); }, kTutorialRespawn);
+    } else if (_levelTimer->GetTimeToEnd() >= kRespawnScreenDelay + kMinTimeToRespawn) {
         _killInfoField->PauseAdding();
         MethodTimer::Timer()->InvokeFunction([this] { RespawnPlayerInTime(); },
                                              kRespawnScreenDelay);

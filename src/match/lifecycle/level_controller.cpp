@@ -23,6 +23,7 @@
 #include "match/towers/tower_spawner.h"
 #include "match/turrets/turret_spawner.h"
 #include "match/turrets/turrets_controller.h"
+#include "match/tutorial/tutorial_controller.h"
 #include "paint/colors/color_container.h"
 #include "paint/colors/water.h"
 #include "paint/level.h"
@@ -63,13 +64,14 @@ void LevelController::Init() {
                             [this] { OnTimerEnd(); });
     _links.paintableController->Init([this](const auto& amount) { OnPaintCalculated(amount); });
     _links.turretSpawner->Init();
-    _links.towerSpawner->Init([this](Team team, Vec3 at) { OnTowerDestroyed(team, at); }, {});
+    _links.towerSpawner->Init([this](Team team, Vec3 at) { OnTowerDestroyed(team, at); },
+                              [this] { Tutorial().TowerKilled(); });
     const auto knockOut = [this](bool win) {
         _links.levelTimer->StopTimer();
         ScheduleResult(win, false);
     };
-    _links.charactersController->Init(
-        {}, [=] { knockOut(true); }, [=] { knockOut(false); });
+    _links.charactersController->Init([this] { Tutorial().BotKilled(); }, [=] { knockOut(true); },
+                                      [=] { knockOut(false); });
     _links.prepareController->Init([this] { OnPrepareDone(); });
     _links.levelPresenter->OnPresentDone([this] { PlayLevel(); });
     _links.playerInputData->Init();
@@ -135,7 +137,12 @@ void LevelController::BeginTutorial() {
     FirstLevelHack();
     _links.paintableController->EnablePainting();
     PlayLevel();
+    Tutorial().StartTutorial();
     ShowArenaView(true);
+}
+
+TutorialController& LevelController::Tutorial() const {
+    return _currentLevel->Object().Get<TutorialController>();
 }
 
 void LevelController::BeginSearch(const Roster& roster) {

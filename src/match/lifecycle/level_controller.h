@@ -23,6 +23,7 @@ class PrepareController;
 class TowerHelper;
 class TowerSpawner;
 class TurretSpawner;
+class TutorialController;
 class UIController;
 class Water;
 class WinController;
@@ -99,6 +100,8 @@ private:
     void ShowLevel(int index, bool isTutorial, bool includeGreen);
     void SetUpArena(Level& level);
     void BeginTutorial();
+    /// It is part of the tutorial's arena.
+    TutorialController& Tutorial() const;
     void BeginSearch(const Roster& roster);
     void FirstLevelHack();
     void OnPrepareDone();

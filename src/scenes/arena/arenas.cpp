@@ -21,7 +21,7 @@ ArenaLimits ReadLimits() {
 
 }  // namespace
 
-Level& BuildArena(SceneObject& parent, int index) {
+Level& BuildArena(SceneObject& parent, int index, ArenaExtras extras) {
     const std::string name = ArenaNames().at(static_cast<std::size_t>(index));
     const ContentNode file = Content::Load("arenas/" + name + ".json");
     const ArenaPlan plan = ReadArenaPlan(file);
@@ -31,15 +31,20 @@ Level& BuildArena(SceneObject& parent, int index) {
     }
     SceneObject& arena = parent.AddChild("Arena " + name);
     arena.SetActive(false);
-    return arena.Add<Level>(plan.level,
-                            [plan](SceneObject& root) { return BuildArenaObjects(root, plan); });
+    return arena.Add<Level>(plan.level, [plan, extras = std::move(extras)](SceneObject& root) {
+        Level::Scenery scenery = BuildArenaObjects(root, plan);
+        if (extras) {
+            extras(root);
+        }
+        return scenery;
+    });
 }
 
-std::vector<Ref<Level>> BuildArenas(SceneObject& parent) {
+std::vector<Ref<Level>> BuildArenas(SceneObject& parent, const ArenaExtras& tutorialExtras) {
     const auto count = static_cast<int>(ArenaNames().size());
     std::vector<Ref<Level>> levels;
     for (int index = 0; index < count; ++index) {
-        levels.emplace_back(BuildArena(parent, index));
+        levels.emplace_back(BuildArena(parent, index, index == 0 ? tutorialExtras : nullptr));
     }
     return levels;
 }

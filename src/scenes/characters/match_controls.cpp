@@ -4,6 +4,7 @@
 #include "characters/controls/morv_button.h"
 #include "characters/controls/morv_joystick.h"
 #include "characters/player/player_input_data.h"
+#include "match/tutorial/control_hint.h"
 #include "platform/animation/animator.h"
 #include "platform/ui/pointer/key_finger.h"
 #include "platform/ui/pointer/press_relay.h"
@@ -22,6 +23,8 @@ constexpr float kDiveSize = 112.0F;
 constexpr Vec2 kDiveOffset{-345.0F, 88.0F};  ///< From the bottom right.
 constexpr float kIconInset = 16.0F;
 constexpr float kHintOutset = -14.0F;
+constexpr Vec2 kHintArrowOffset{0.0F, 64.0F};
+constexpr Vec2 kHintArrowSize{64.0F, 64.0F};
 constexpr Vec2 kKeyCaptionSize{150.0F, 22.0F};
 
 /// The share of the screen's height in which a thumb finds a stick; the HUD has the rest.
@@ -39,10 +42,13 @@ struct Stick {
     Ref<SceneObject> hint;
 };
 
-/// A ring that pulses around a control; hidden.
+/// A ring that pulses around a control, under a bobbing arrow; hidden.
 SceneObject& BuildHint(kit::Parent control) {
     SceneObject& hint = kit::Group(control, "Hint").Object();
     kit::Shape(hint, "ring", kit::Stretch(kHintOutset), theme::kYellow).Object().SetName("Ring");
+    ui::RectTransform& perch = kit::Group(hint, "Perch", kit::At(kit::kTop, kHintArrowOffset, {}));
+    ui::Image& arrow = kit::Icon(perch, "arrow_down", kit::Sized(kHintArrowSize));
+    hint.Add<ControlHint>(ControlHint::Settings{}, arrow.Rectangle());
     hint.Add<Animator>("control_hint");
     hint.SetActive(false);
     return hint;
@@ -77,14 +83,20 @@ Stick BuildStick(ui::RectTransform& panel, const StickLook& look) {
     return {joystick, hint};
 }
 
-MorvButton& BuildDiveButton(ui::RectTransform& panel) {
+struct DiveButton {
+    Ref<MorvButton> button;
+    Ref<SceneObject> hint;
+};
+
+DiveButton BuildDiveButton(ui::RectTransform& panel) {
     const ui::Placement place = kit::At(kit::kBottomRight, kDiveOffset, {kDiveSize, kDiveSize});
     SceneObject& button = kit::Shape(panel, "knob", place, theme::kSky).Object();
     button.SetName("dive");
     kit::Icon(button, "dive", kit::Stretch(kIconInset));
+    SceneObject& hint = BuildHint(button);
     AddKeyCaption(button, "Shift");
     button.Add<ui::KeyFinger>(ui::KeyFinger::Settings{KeyControl::Dive});
-    return button.Add<MorvButton>();
+    return {button.Add<MorvButton>(), hint};
 }
 
 }  // namespace
@@ -96,15 +108,15 @@ MatchControls BuildMatchControls(SceneObject& parent) {
         BuildStick(panel, {"move", "W A S D", KeyControl::Move, JoyTest::JoystickPivot::DownLeft});
     const Stick aim =
         BuildStick(panel, {"aim", "← ↑ ↓ →", KeyControl::Aim, JoyTest::JoystickPivot::DownRight});
-    MorvButton& dive = BuildDiveButton(panel);
+    const DiveButton dive = BuildDiveButton(panel);
 
     auto& input = panel.Object().Add<PlayerInputData>(PlayerInputData::Links{
         .moveJoystick = move.joystick,
         .rotateJoystick = aim.joystick,
-        .swimButton = dive,
+        .swimButton = dive.button,
         .moveHint = move.hint,
         .rotateHint = aim.hint,
-        .swimHint = BuildHint(dive),
+        .swimHint = dive.hint,
     });
     return {input, aim.joystick};
 }

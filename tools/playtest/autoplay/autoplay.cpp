@@ -3,6 +3,7 @@
 #include "characters/player/player.h"
 #include "platform/core/time.h"
 #include "platform/input/input_queue.h"
+#include "playtest/autoplay/tutorial_pilot.h"
 #include "playtest/game_state.h"
 #include "playtest/scene_lookup.h"
 #include "weapons/weapon.h"
@@ -42,7 +43,9 @@ void Autoplay::Step() {
     if (!_enabled) {
         return;
     }
-    if (CurrentScreen() != GameScreen::Match || !InScene<Player>().IsAlive()) {
+    const GameScreen screen = CurrentScreen();
+    const bool isPlaying = screen == GameScreen::Match || screen == GameScreen::Tutorial;
+    if (!isPlaying || !InScene<Player>().IsAlive()) {
         _matchPilot.Forget();
         Hold({});
         return;
@@ -56,7 +59,9 @@ void Autoplay::Step() {
 }
 
 Intent Autoplay::Think() {
-    return _matchPilot.Think(InScene<Player>());
+    const Player& player = InScene<Player>();
+    return CurrentScreen() == GameScreen::Tutorial ? TutorialPilot::Think(player)
+                                                   : _matchPilot.Think(player);
 }
 
 bool Autoplay::MustReleaseToFire() {
