@@ -64,6 +64,7 @@ private:
         _loot = BuildLootServices(
             _root, {_lootTable, _winCounter, _cameras.controller, _paint.lightSettings});
         _menu = BuildMainMenu(_root, {_loot, _cameras.controller, _characters.stats});
+        _characters.controller->Link(_menu.shop.skins);
     }
 
     void BuildMatch() {

@@ -27,6 +27,7 @@
 #include "paint/level.h"
 #include "platform/math/random.h"
 #include "progression/settings/flag_manager.h"
+#include "progression/shop/skin_controller.h"
 #include "services/events/analitycs.h"
 #include "weapons/cards/weapon_manager.h"
 #include "weapons/cards/weapon_stats_manager.h"
@@ -183,6 +184,7 @@ Player& CharactersController::CreatePlayer(const PlayerPoint& point) {
     player.GetWeapon().SetStats(
         _links.weaponStats->GetPlayerWeaponStats(weapon, WeaponManager::PlayerWeaponLevel()));
     player.SetCharacterStats(_links.characterStats->GetCharacterStats(true));
+    player.GetSkin().SetSkin(_skinController->GetPlayerSkin());
     PlaceAt(player, point, 0);
     ShowPlayerIdentity();
     Enlist(player, point.GetTeam());
@@ -201,6 +203,7 @@ Bot& CharactersController::CreateBot(const PlayerPoint& point, int place,
                               : _links.characterStats->GetCharacterStats(false));
     PlaceAt(bot, point, place);
     bot.GetAgent().SetPosition(bot.Position());
+    bot.GetSkin().SetSkin(_skinController->GetRandomSkin());
     bot.GenerateNewPlayerInfo(flag);
     Enlist(bot, point.GetTeam());
     _links.botAi->AddBot(bot);

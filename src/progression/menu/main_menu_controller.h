@@ -9,11 +9,11 @@ namespace overcoat {
 
 class ButtonAnimator;
 class CameraMover;
-class CardGrid;
 class CharacterRotationField;
 class MenuCharacterRotator;
+class ShopController;
 class ShopMover;
-class ShopPurchaseData;
+class ShopTabs;
 
 /// The shell of the main menu: it shows and hides the menu's object, and opens and closes the shop.
 class MainMenuController : public Component {
@@ -21,8 +21,8 @@ public:
     struct Links {
         Ref<CameraMover> cameraMover;
         Ref<ShopMover> shopMover;
-        Ref<ShopPurchaseData> shopPurchaseData;
-        Ref<CardGrid> cardGrid;
+        Ref<ShopController> shopController;
+        Ref<ShopTabs> shopTabs;
         Ref<MenuCharacterRotator> menuCharacterRotator;
         Ref<CharacterRotationField> characterRotationField;
         Ref<ui::Button> shopButton;

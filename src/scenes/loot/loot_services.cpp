@@ -20,6 +20,7 @@
 #include "scenes/loot/loot_widgets.h"
 #include "scenes/loot/reward_cards.h"
 #include "scenes/loot/stage.h"
+#include "scenes/menu/ui_effects.h"
 
 namespace overcoat {
 namespace {
@@ -42,6 +43,7 @@ void BuildSurroundings(SceneObject& box, Camera& camera) {
     SceneObject& backdrop = BuildBackdrop(box, camera);
     kit::Shape(backdrop, "box_backdrop", kit::Stretch());
     BuildRays(backdrop, kit::At({0, 20}, {1400, 1400}), Color::Hex(0xC9A8FF, 0.5F));
+    BuildShine(backdrop);
     BuildScenery(box, "loot/pedestal");
 }
 

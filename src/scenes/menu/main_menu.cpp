@@ -116,14 +116,15 @@ MainMenu BuildMainMenu(SceneObject& parent, const MenuNeeds& needs) {
     menu.profileArea =
         Group(menu.screen, "Profile", Dock(kTopRight, {-kMargin, -14}, kProfileSize)).Object();
     menu.gunInfo = BuildGunInfoPanel(*menu.popups, *needs.loot.wallet);
-    menu.shop = BuildShopPanel(canvas, *needs.loot.table, *menu.gunInfo.view);
+    menu.shop = BuildShopPanel(canvas, *needs.loot.table, *menu.gunInfo.view,
+                               *needs.loot.purchaseData, *menu.stage.character.skin);
 
     links.cameraMover = menu.stage.cameraMover;
     links.menuCharacterRotator = menu.stage.rotator;
     links.shopMover = menu.shop.mover;
     links.shopCloseButton = menu.shop.close;
-    links.cardGrid = menu.shop.cardGrid;
-    links.shopPurchaseData = needs.loot.purchaseData;
+    links.shopController = menu.shop.controller;
+    links.shopTabs = menu.shop.tabs;
     menu.controller = root.Add<MainMenuController>(links);
     return menu;
 }

@@ -1,17 +1,28 @@
 #pragma once
 
+#include <vector>
+
 #include "scenes/ui/kit.h"
 
 namespace overcoat {
 
 class CardGrid;
+class CharacterSkin;
 class LootContainer;
 class LootInfoPanelView;
+class ShopController;
 class ShopMover;
+class ShopPurchaseData;
+class ShopTabs;
+class SkinController;
 
 struct ShopPanel {
     Ref<ShopMover> mover;
-    Ref<SceneObject> tabBar;
+    Ref<ShopController> controller;
+    Ref<SkinController> skins;
+    Ref<ShopTabs> tabs;
+    /// The controls "tab-body", "tab-head" and "tab-guns".
+    std::vector<Ref<ui::Control>> tabHandlers;
     Ref<ui::ScrollView> scroll;
     Ref<CardGrid> cardGrid;
     Ref<SceneObject> closeSocket;  ///< Holds the control "close".
@@ -20,6 +31,7 @@ struct ShopPanel {
 
 /// The shop, waiting beyond the right edge of `screen`.
 ShopPanel BuildShopPanel(SceneObject& screen, const LootContainer& table,
-                         LootInfoPanelView& gunInfo);
+                         LootInfoPanelView& gunInfo, ShopPurchaseData& purchaseData,
+                         CharacterSkin& menuCharacter);
 
 }  // namespace overcoat
