@@ -18,6 +18,7 @@
 #include "platform/render/components/camera.h"
 #include "platform/scene/scene.h"
 #include "progression/loot/loot_container.h"
+#include "progression/settings/name_field.h"
 #include "scenes/arena/arenas.h"
 #include "scenes/characters/characters.h"
 #include "scenes/loot/loot_services.h"
@@ -27,7 +28,9 @@
 #include "scenes/match/search_screen.h"
 #include "scenes/match/towers.h"
 #include "scenes/match/turrets.h"
+#include "scenes/menu/debug_panels.h"
 #include "scenes/menu/main_menu.h"
+#include "scenes/menu/settings_dialogs.h"
 #include "scenes/paint/level_cameras.h"
 #include "scenes/paint/paint_services.h"
 #include "scenes/services/rate_popup.h"
@@ -47,6 +50,7 @@ public:
         BuildWorld();
         BuildMenu();
         BuildMatch();
+        BuildDebugPanels(_root, *_loot.wallet, *_winCounter);
         BuildGameController();
     }
 
@@ -115,6 +119,7 @@ private:
                 .levelController = _levelController,
                 .winController = _result,
                 .mainMenu = _menu.controller,
+                .nameField = BuildNameEntry(_root),
                 .winCounter = _winCounter,
                 .cameraFollow = _cameras.follow,
                 .lootBoxScene = _loot.lootBoxScene,

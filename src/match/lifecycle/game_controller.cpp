@@ -17,6 +17,7 @@
 #include "progression/loot/loot_container.h"
 #include "progression/menu/main_menu_controller.h"
 #include "progression/saves/loot_saving_controller.h"
+#include "progression/settings/name_field.h"
 #include "progression/slots/lootbox_slots_controller.h"
 #include "services/adverts/rq_sdk_manager.h"
 #include "services/events/analitycs.h"
@@ -71,6 +72,9 @@ bool GameController::LoadProgress() {
     const bool exists = SaveController::IsSaveExist();
     const SaveController::SaveStruct progress =
         exists ? SaveController::LoadSaveFile() : SaveController::SaveStruct{.levelCount = 0};
+    if (exists) {
+        _links.nameField->NameHasChanged();
+    }
     LevelController& levels = *_links.levelController;
     levels.SetLevelCount(progress.levelCount);
     levels.SetLevelNumber(progress.level);

@@ -11,6 +11,7 @@ class LootBox;
 class LootboxSlotsController;
 class LootContainer;
 class MainMenuController;
+class NameField;
 class PlayerWinRank;
 class RateAs;
 class SplashCotroller;
@@ -33,6 +34,7 @@ public:
         Ref<LevelController> levelController;
         Ref<WinController> winController;
         Ref<MainMenuController> mainMenu;
+        Ref<NameField> nameField;
         Ref<WinCounter> winCounter;
         Ref<CameraFollow> cameraFollow;
         Ref<SceneObject> lootBoxScene;  ///< On while the menu shows.

@@ -7,6 +7,7 @@
 #include "progression/menu/button_animator.h"
 #include "progression/menu/menu_character_rotator.h"
 #include "progression/menu/shop_mover.h"
+#include "progression/settings/settings_field.h"
 #include "progression/shop/shop_controller.h"
 #include "progression/shop/shop_tabs.h"
 #include "services/events/analitycs.h"
@@ -14,6 +15,7 @@
 namespace overcoat {
 
 void MainMenuController::Init() {
+    _links.settingsField->Initialize();
     _links.shopMover->Init([this] { ShopClosed(); });
     _links.shopButton->onClick.Add([this] { OpenShop(false); });
     _links.gunButton->onClick.Add([this] { OpenShop(true); });

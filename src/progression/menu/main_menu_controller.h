@@ -11,6 +11,7 @@ class ButtonAnimator;
 class CameraMover;
 class CharacterRotationField;
 class MenuCharacterRotator;
+class SettingsField;
 class ShopController;
 class ShopMover;
 class ShopTabs;
@@ -23,6 +24,7 @@ public:
         Ref<ShopMover> shopMover;
         Ref<ShopController> shopController;
         Ref<ShopTabs> shopTabs;
+        Ref<SettingsField> settingsField;
         Ref<MenuCharacterRotator> menuCharacterRotator;
         Ref<CharacterRotationField> characterRotationField;
         Ref<ui::Button> shopButton;

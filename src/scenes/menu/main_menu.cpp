@@ -11,11 +11,13 @@
 #include "progression/menu/button_animator.h"
 #include "progression/menu/main_menu_controller.h"
 #include "progression/menu/menu_decorations.h"
+#include "progression/settings/settings_field.h"
 #include "scenes/loot/loot_widgets.h"
 #include "scenes/menu/box_info_panel.h"
 #include "scenes/menu/box_slots.h"
 #include "scenes/menu/coin_counter.h"
 #include "scenes/menu/health_panel.h"
+#include "scenes/menu/settings_dialogs.h"
 #include "weapons/cards/weapon_manager.h"
 
 namespace overcoat {
@@ -115,6 +117,9 @@ MainMenu BuildMainMenu(SceneObject& parent, const MenuNeeds& needs) {
     BuildCoinCounter(*menu.screen, *menu.popups, *needs.loot.wallet);
     menu.profileArea =
         Group(menu.screen, "Profile", Dock(kTopRight, {-kMargin, -14}, kProfileSize)).Object();
+    links.settingsField = BuildSettings(*menu.profileArea, *menu.popups);
+    links.shopButton->onClick.Add(SettingsField::ShopButton);
+    links.gunButton->onClick.Add(SettingsField::WuQiButton);
     menu.gunInfo = BuildGunInfoPanel(*menu.popups, *needs.loot.wallet);
     menu.shop = BuildShopPanel(canvas, *needs.loot.table, *menu.gunInfo.view,
                                *needs.loot.purchaseData, *menu.stage.character.skin);
