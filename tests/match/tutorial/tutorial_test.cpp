@@ -3,7 +3,9 @@
 #include "match/towers/tower_spawner.h"
 #include "match/tutorial/hint.h"
 #include "match/tutorial/tutorial_controller.h"
+#include "match/tutorial/tutorial_ui.h"
 #include "platform/math/random.h"
+#include "platform/ui/rect_transform.h"
 #include "support/game_fixture.h"
 
 namespace overcoat {
@@ -120,6 +122,20 @@ TEST_F(TutorialTest, QuittingAtAnyStepBeginsItAgain) {
     Play("autoplay on\nuntil result 60");
     StartGame();
     EXPECT_EQ(State().wins, 0);
+}
+
+TEST_F(TutorialTest, TheOverlaysFingerDrawsAFigureOfEight) {
+    The<TutorialUI>().ShowMove();
+    const auto& finger = The<TutorialUI>().Object().Descendant("Finger").Get<ui::RectTransform>();
+    float left = 0.0F;
+    float right = 0.0F;
+    for (int frame = 0; frame < 200; ++frame) {
+        RunFrames(1);
+        left = std::min(left, finger.AnchoredPosition().x);
+        right = std::max(right, finger.AnchoredPosition().x);
+    }
+    EXPECT_NEAR(left, -120, 1);
+    EXPECT_NEAR(right, 120, 1);
 }
 
 }  // namespace
