@@ -13,6 +13,7 @@ uniform vec3 _Position[CAPACITY];
 uniform float _Radius[CAPACITY];
 uniform float _Hardness[CAPACITY];
 uniform vec4 _Color[CAPACITY];
+uniform sampler2D _Tiles;  // A coarse grid over the mask, with a bit for each brush that may reach a tile.
 
 const float kFieldWidth = 1.3;  // Units over which a field goes from 0 to 1.
 
@@ -54,12 +55,20 @@ float DistanceTo(int i) {
 #endif
 }
 
-// Nothing changes further than 3 units beyond a brush's radius, which the scissor of the pass relies on.
+// Nothing changes further than 3 units beyond a brush's radius, which the tiles rely on.
 void main() {
+    uvec4 bytes = uvec4(texelFetch(_Tiles, ivec2(vUv * vec2(textureSize(_Tiles, 0))), 0) * 255.0 + 0.5);
+    uint bits = bytes.r | bytes.g << 8 | bytes.b << 16 | bytes.a << 24;
+    if (bits == 0u) {
+        discard;
+    }
     vec4 mask = Previous();
     vec4 lobes = Lobes(vWorld);
     vec4 droplets = Droplets(vWorld);
-    for (int i = 0; i < _Count; ++i) {
+    do {
+        uint lowest = bits & (~bits + 1u);
+        bits ^= lowest;
+        int i = (floatBitsToInt(float(lowest)) >> 23) - 127;  // Its exponent is the bit's number.
         float ragged = 1.0 - _Hardness[i];
         float inside = _Radius[i] - DistanceTo(i);
         float body = inside + dot(lobes, _Color[i]) * ragged * min(0.55 * _Radius[i], 1.7);
@@ -67,7 +76,7 @@ void main() {
         float field = Saturate(0.5 + max(body, spatter) / kFieldWidth);
         // Adds to the brush's own colour, and takes from the others.
         mask = mix(min(mask, 1.0 - field), max(mask, field), _Color[i]);
-    }
+    } while (bits != 0u);
     fragColor = mask;
 }
 #endif

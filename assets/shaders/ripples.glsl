@@ -6,6 +6,7 @@
 uniform vec3 _Position[CAPACITY];
 uniform vec3 _PreviousPosition[CAPACITY];
 uniform float _Radius[CAPACITY];
+uniform int _Count;
 uniform float _Fade;  // The life that passes in this frame.
 
 void main() {

@@ -4,13 +4,13 @@
 #pragma depth_write off
 #include "include/common.glsl"
 
-uniform int _Count;  // How many entries of the pass's arrays are in use.
-
 VARYING vec3 vWorld;
+VARYING vec2 vUv;
 
 #ifdef VERTEX
 void main() {
     vWorld = WorldPosition();
+    vUv = aUv;
     gl_Position = vec4(aUv * 2.0 - 1.0, 0.0, 1.0);
 }
 #else

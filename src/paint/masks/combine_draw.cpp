@@ -43,13 +43,15 @@ BrushPass::BrushPass(Brush::Shape shape) : _material(Material::Create("brush")) 
         _useY = NumberedProperties("_UseY", count);
         _material->EnableKeyword("LINES");
     }
+    _material->SetTexture("_Tiles", Texture::Create(TileBits().ToBitmap()));
     Graphics::WarmUp(*_material, RenderTexture::Create(1, 1).get());
 }
 
 const MaterialPtr& BrushPass::Prepare(const std::vector<Brush>& brushes,
-                                      const TexturePtr& previous) {
+                                      const TexturePtr& previous, const TileBits& tiles) {
     _material->SetTexture("_MainTex", previous);
-    _material->SetInt("_Count", static_cast<int>(brushes.size()));
+    // A new texture, since changing the last one would wait for the pass that reads it.
+    _material->SetTexture("_Tiles", Texture::Create(tiles.ToBitmap()));
     for (std::size_t i = 0; i < brushes.size(); ++i) {
         const Brush& brush = brushes[i];
         _material->SetVector(_positions[i], brush.position);
@@ -80,21 +82,27 @@ bool CombineDraw::HasSpareRoom(Brush::Shape shape) const {
 
 void CombineDraw::Flush(Brush::Shape shape, BrushPass& pass, CommandList& commands) {
     std::vector<Brush>& batch = _batches.at(static_cast<std::size_t>(shape));
-    TextureArea change;
-    for (const Brush& brush : batch) {
-        change = Join(change, _map.AreaOf(ReachOf(brush)));
-    }
-    if (change && _paintable->HasTextures()) {
-        _paintable->SwapMask();
-        commands.SetRenderTarget(_paintable->GetMask(2));
-        // The target also has to catch up with what the last pass drew into the other mask.
-        commands.SetScissor(*Join(change, _lastChange));
-        _paintable->AddPass(commands, pass.Prepare(batch, _paintable->GetMask(1)));
-        commands.Execute();
-        commands.Clear();
-        _lastChange = change;
+    if (!batch.empty() && _paintable->HasTextures()) {
+        DrawPass(batch, pass, commands);
     }
     batch.clear();
+}
+
+void CombineDraw::DrawPass(const std::vector<Brush>& batch, BrushPass& pass, CommandList& commands) {
+    TileBits change;
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        _map.Mark(ReachOf(batch[i]), i, change);
+    }
+    // The target also has to catch up with what the last pass drew into the other mask.
+    TileBits tiles = change;
+    tiles.AlsoVisit(_lastChange);
+    _lastChange = change;
+
+    _paintable->SwapMask();
+    commands.SetRenderTarget(_paintable->GetMask(2));
+    _paintable->AddPass(commands, pass.Prepare(batch, _paintable->GetMask(1), tiles));
+    commands.Execute();
+    commands.Clear();
 }
 
 }  // namespace overcoat

@@ -20,8 +20,8 @@ public:
 
     explicit BrushPass(Brush::Shape shape);
 
-    /// The material, set to draw these brushes over the mask `previous`.
-    const MaterialPtr& Prepare(const std::vector<Brush>& brushes, const TexturePtr& previous);
+    /// The material, set to draw these brushes over the mask `previous`, in these tiles.
+    const MaterialPtr& Prepare(const std::vector<Brush>& brushes, const TexturePtr& previous, const TileBits& tiles);
 
 private:
     MaterialPtr _material;
@@ -48,10 +48,12 @@ public:
     void Flush(Brush::Shape shape, BrushPass& pass, CommandList& commands);
 
 private:
+    void DrawPass(const std::vector<Brush>& batch, BrushPass& pass, CommandList& commands);
+
     Ref<PaintableRenderer> _paintable;
     MaskMap _map;
     std::array<std::vector<Brush>, 2> _batches;  ///< By shape.
-    TextureArea _lastChange;                     ///< Where the two masks differ.
+    TileBits _lastChange;  ///< Where the two masks differ.
 };
 
 }  // namespace overcoat

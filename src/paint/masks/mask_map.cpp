@@ -1,6 +1,11 @@
 #include "paint/masks/mask_map.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
 #include "platform/render/mesh/mesh_data.h"
+#include "platform/render/texture/bitmap.h"
 
 namespace overcoat {
 
@@ -20,11 +25,30 @@ Vec3 Abs(Vec3 v) {
 
 }  // namespace
 
-TextureArea Join(const TextureArea& a, const TextureArea& b) {
-    if (!a || !b) {
-        return a ? a : b;
+void TileBits::Mark(const Rect& area, std::size_t bit) {
+    const auto tile = [](float coordinate) {
+        return static_cast<std::size_t>(Clamp(FloorToInt(coordinate * kTiles), 0, kTiles - 1));
+    };
+    for (std::size_t v = tile(area.min.y); v <= tile(area.max.y); ++v) {
+        for (std::size_t u = tile(area.min.x); u <= tile(area.max.x); ++u) {
+            _bits[(kTiles - 1 - v) * kTiles + u] |= 1U << bit;
+        }
     }
-    return Rect{Lower(a->min, b->min), Upper(a->max, b->max)};
+}
+
+void TileBits::AlsoVisit(const TileBits& other) {
+    for (std::size_t i = 0; i < _bits.size(); ++i) {
+        if (_bits[i] == 0 && other._bits[i] != 0) {
+            _bits[i] = 1;  // The first brush, which does nothing where it does not reach.
+        }
+    }
+}
+
+Bitmap TileBits::ToBitmap() const {
+    static_assert(std::endian::native == std::endian::little);
+    Bitmap bitmap(kTiles, kTiles);
+    std::memcpy(bitmap.pixels.data(), _bits.data(), sizeof(_bits));
+    return bitmap;
 }
 
 MaskMap::MaskMap(const MeshData& mesh, const Mat4& toWorld) {
@@ -55,8 +79,7 @@ MaskMap::MaskMap(const MeshData& mesh, const Mat4& toWorld) {
     }
 }
 
-TextureArea MaskMap::AreaOf(const Bounds& box) const {
-    TextureArea area;
+void MaskMap::Mark(const Bounds& box, std::size_t bit, TileBits& tiles) const {
     for (const Triangle& triangle : _triangles) {
         const Bounds common{Max(box.min, triangle.box.min), Min(box.max, triangle.box.max)};
         const Vec3 extents = common.Extents();
@@ -68,10 +91,9 @@ TextureArea MaskMap::AreaOf(const Bounds& box) const {
                             Vec2{Dot(offset, triangle.uPerUnit), Dot(offset, triangle.vPerUnit)};
         const Vec2 reach{Dot(extents, Abs(triangle.uPerUnit)),
                          Dot(extents, Abs(triangle.vPerUnit))};
-        area = Join(area, Rect{Upper(center - reach, triangle.area.min),
-                               Lower(center + reach, triangle.area.max)});
+        tiles.Mark({Upper(center - reach, triangle.area.min),
+                               Lower(center + reach, triangle.area.max)}, bit);
     }
-    return area;
 }
 
 }  // namespace overcoat

@@ -1,28 +1,41 @@
 #pragma once
 
-#include <optional>
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "platform/math/geometry.h"
 
 namespace overcoat {
 
+struct Bitmap;
 struct MeshData;
 
-/// A part of a texture, in texture coordinates; nothing for none of it.
-using TextureArea = std::optional<Rect>;
+/// A coarse grid over a surface's texture, with a bit in each tile for each brush that may reach it.
+/// A pass skips the empty tiles, and in the others looks at their own brushes only.
+class TileBits {
+public:
+    static constexpr int kTiles = 48;  ///< Along each side.
 
-/// The smallest area that holds both.
-TextureArea Join(const TextureArea& a, const TextureArea& b);
+    /// `area` is in texture coordinates.
+    void Mark(const Rect& area, std::size_t bit);
+    /// Has a pass visit the tiles that `other` marks, too.
+    void AlsoVisit(const TileBits& other);
 
-/// Tells where a piece of the world lies in a still surface's textures, so that a pass can leave
-/// the rest alone.
+    /// A pixel for each tile, with the lowest eight bits in red.
+    Bitmap ToBitmap() const;
+
+private:
+    std::array<std::uint32_t, std::size_t{kTiles} * kTiles> _bits{};  ///< The top row first.
+};
+
+/// Tells where a piece of the world lies in a still surface's textures.
 class MaskMap {
 public:
     MaskMap(const MeshData& mesh, const Mat4& toWorld);
 
-    /// Holds every texel whose point of the surface is inside `box`.
-    TextureArea AreaOf(const Bounds& box) const;
+    /// Sets a bit in every tile where the surface may be inside `box`.
+    void Mark(const Bounds& box, std::size_t bit, TileBits& tiles) const;
 
 private:
     struct Triangle {
