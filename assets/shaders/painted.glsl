@@ -11,6 +11,7 @@ VARYING vec3 vNormal;
 VARYING vec2 vUv;
 VARYING vec3 vWorld;
 VARYING vec4 vLightCoord;
+VARYING vec2 vLumpsPlace;
 
 #ifdef VERTEX
 void main() {
@@ -18,6 +19,7 @@ void main() {
     vColor = TintedColor(_CustomColor.rgb);
     vNormal = WorldNormal();
     vUv = aUv;
+    vLumpsPlace = (vWorld.xz + vWorld.y * vec2(0.7, 0.4)) / 30.0;
     vLightCoord = LightCoord(vWorld);
     gl_Position = ToClip(vWorld);
 }
@@ -38,11 +40,11 @@ float Largest(vec4 v) {
     return max(max(v.x, v.y), max(v.z, v.w));
 }
 
-vec3 BareColor(float pixel) {
+vec3 BareColor(float sharpness) {
 #ifdef FLOOR
     const float kTile = 4.0;
-    vec2 fromMiddle = abs(fract(vWorld.xz / kTile) - 0.5) * kTile;
-    float joint = Saturate((max(fromMiddle.x, fromMiddle.y) - 0.5 * kTile + 0.05) / pixel + 0.5);
+    vec2 fromMiddle = abs(fract(vWorld.xz * (1.0 / kTile)) - 0.5) * kTile;
+    float joint = Saturate((max(fromMiddle.x, fromMiddle.y) - 0.5 * kTile + 0.05) * sharpness + 0.5);
     return vColor * (1.0 - 0.055 * joint);
 #else
     return vColor;
@@ -78,19 +80,19 @@ vec3 PaintColor(vec4 shares) {
 }
 
 void main() {
-    vec4 lumps = texture(_MainTex, (vWorld.xz + vWorld.y * vec2(0.7, 0.4)) / 30.0) - 0.5;
+    vec4 lumps = texture(_MainTex, vLumpsPlace) - 0.5;
     // The mask is read a second time a little towards the light, at the screen's upper left; the difference is the
     // slope of the paint's rim.
     vec2 aslant = (dFdy(vUv) - 0.8 * dFdx(vUv)) * _MaskSpan;
-    float pixel = max(length(aslant), 0.0001);  // About a pixel, in units.
+    float sharpness = inversesqrt(max(dot(aslant, aslant), 1e-8));  // About the pixels to a unit.
     vec4 mask = texture(_PaintMaskTex, vUv);
-    vec4 beside = texture(_PaintMaskTex, vUv + aslant * (0.24 / (pixel * _MaskSpan)));
+    vec4 beside = texture(_PaintMaskTex, vUv + aslant * (sharpness * (0.24 / _MaskSpan)));
 
     float depth = Largest(mask);
-    vec4 shares = clamp((mask - depth) / (0.7 * pixel) + 1.0, 0.0, 1.0);
-    shares /= dot(shares, vec4(1.0));
+    vec4 shares = max((mask - depth) * (1.4 * sharpness) + 1.0, 0.0);
+    shares *= 1.0 / dot(shares, vec4(1.0));
     float edge = 0.5 + 0.1 * lumps.a;
-    float cover = Saturate((dot(mask, vec4(1.0)) - edge) / (0.6 * pixel) + 0.5);
+    float cover = Saturate((dot(mask, vec4(1.0)) - edge) * (1.7 * sharpness) + 0.5);
     float rim = (depth - dot(beside, shares)) * Saturate(2.6 - 2.6 * depth);  // Above 0 where it faces the light.
 
     vec2 slope = 0.6 * lumps.xy + RippleSlope();
@@ -105,16 +107,15 @@ void main() {
     float sunlight = Sunlight(vLightCoord);
 #ifdef USE_SPECULAR
     // The gloss shifts with the view, as it does on something wet.
-    vec2 view = (uCameraPosition.xz - vWorld.xz) / vLightCoord.w;
-    float shine = facing + 0.05 * (view.y - view.x + 0.6);
+    float shine = facing + 0.001 * dot(uCameraPosition.xz - vWorld.xz, vec2(-1.0, 1.0)) + 0.03;
     float gloss = 0.1 * Ramp(0.07, 0.085, shine) +
-                  0.62 * Ramp(0.19, 0.19 + 0.05 * _Roughness, shine) * Ramp(0.6, 0.64, depth);
+                  0.62 * Saturate((shine - 0.19) * (20.0 / _Roughness)) * Ramp(0.6, 0.64, depth);
     paint = mix(paint, vec3(1.0), gloss * _SpecularMultiplier * (0.3 + 0.7 * sunlight));
 #endif
 
-    vec3 bare = BareColor(pixel) * (1.0 - vec3(0.22, 0.2, 0.13) * Ramp(0.5, 0.62, Largest(beside)));
+    vec3 bare = BareColor(sharpness) * (1.0 - vec3(0.22, 0.2, 0.13) * Ramp(0.5, 0.62, Largest(beside)));
     vec3 light = TwoTone(vNormal, sunlight);
     vec3 color = mix(bare * light, paint * (0.25 + 0.78 * light), cover);
-    fragColor = vec4(ApplyFog(color, vLightCoord.w), 1.0);
+    fragColor = vec4(color, 1.0);
 }
 #endif

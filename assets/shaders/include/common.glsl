@@ -40,7 +40,7 @@ float Saturate(float value) {
 
 // 0 below `from`, 1 above `to`, linear between: a cheaper smoothstep.
 float Ramp(float from, float to, float value) {
-    return Saturate((value - from) / (to - from));
+    return Saturate((value - from) * (1.0 / (to - from)));
 }
 
 // Distance in front of the camera. It interpolates exactly, so vertex shaders can pass it on.
