@@ -47,8 +47,8 @@ BrushPass::BrushPass(Brush::Shape shape) : _material(Material::Create("brush")) 
     Graphics::WarmUp(*_material, RenderTexture::Create(1, 1).get());
 }
 
-const MaterialPtr& BrushPass::Prepare(const std::vector<Brush>& brushes,
-                                      const TexturePtr& previous, const TileBits& tiles) {
+const MaterialPtr& BrushPass::Prepare(const std::vector<Brush>& brushes, const TexturePtr& previous,
+                                      const TileBits& tiles) {
     _material->SetTexture("_MainTex", previous);
     // A new texture, since changing the last one would wait for the pass that reads it.
     _material->SetTexture("_Tiles", Texture::Create(tiles.ToBitmap()));
@@ -88,7 +88,8 @@ void CombineDraw::Flush(Brush::Shape shape, BrushPass& pass, CommandList& comman
     batch.clear();
 }
 
-void CombineDraw::DrawPass(const std::vector<Brush>& batch, BrushPass& pass, CommandList& commands) {
+void CombineDraw::DrawPass(const std::vector<Brush>& batch, BrushPass& pass,
+                           CommandList& commands) {
     TileBits change;
     for (std::size_t i = 0; i < batch.size(); ++i) {
         _map.Mark(ReachOf(batch[i]), i, change);

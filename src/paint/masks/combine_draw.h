@@ -21,7 +21,8 @@ public:
     explicit BrushPass(Brush::Shape shape);
 
     /// The material, set to draw these brushes over the mask `previous`, in these tiles.
-    const MaterialPtr& Prepare(const std::vector<Brush>& brushes, const TexturePtr& previous, const TileBits& tiles);
+    const MaterialPtr& Prepare(const std::vector<Brush>& brushes, const TexturePtr& previous,
+                               const TileBits& tiles);
 
 private:
     MaterialPtr _material;
@@ -53,7 +54,7 @@ private:
     Ref<PaintableRenderer> _paintable;
     MaskMap _map;
     std::array<std::vector<Brush>, 2> _batches;  ///< By shape.
-    TileBits _lastChange;  ///< Where the two masks differ.
+    TileBits _lastChange;                        ///< Where the two masks differ.
 };
 
 }  // namespace overcoat

@@ -91,8 +91,9 @@ void MaskMap::Mark(const Bounds& box, std::size_t bit, TileBits& tiles) const {
                             Vec2{Dot(offset, triangle.uPerUnit), Dot(offset, triangle.vPerUnit)};
         const Vec2 reach{Dot(extents, Abs(triangle.uPerUnit)),
                          Dot(extents, Abs(triangle.vPerUnit))};
-        tiles.Mark({Upper(center - reach, triangle.area.min),
-                               Lower(center + reach, triangle.area.max)}, bit);
+        tiles.Mark(
+            {Upper(center - reach, triangle.area.min), Lower(center + reach, triangle.area.max)},
+            bit);
     }
 }
 

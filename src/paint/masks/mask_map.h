@@ -11,8 +11,8 @@ namespace overcoat {
 struct Bitmap;
 struct MeshData;
 
-/// A coarse grid over a surface's texture, with a bit in each tile for each brush that may reach it.
-/// A pass skips the empty tiles, and in the others looks at their own brushes only.
+/// A coarse grid over a surface's texture, with a bit in each tile for each brush that may reach
+/// it. A pass skips the empty tiles, and in the others looks at their own brushes only.
 class TileBits {
 public:
     static constexpr int kTiles = 48;  ///< Along each side.
