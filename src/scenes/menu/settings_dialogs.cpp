@@ -45,11 +45,6 @@ DialogParts HiddenDialog(SceneObject& popups, const char* name, DialogLook look)
     return dialog;
 }
 
-ui::Image& FramedFlag(Parent parent, ui::SpriteRef flag, const ui::Placement& place) {
-    return Picture(Solid(parent, place, theme::kInk), std::move(flag),
-                   Stretch({3, 2.25F, 3, 2.25F}));
-}
-
 void BuildProfileRows(Parent body, SettingsMenu::Links& links) {
     ui::RectTransform& name = Group(body, "Name", RowPlace(0));
     links.inputfield =
@@ -59,7 +54,7 @@ void BuildProfileRows(Parent body, SettingsMenu::Links& links) {
             .button;
 
     const ButtonParts country = Button(body, "country", RowPlace(1), {.tone = Tone::Navy});
-    links.countryFlag = FramedFlag(country.face, nullptr, At(kLeft, {42, 2}, {44, 33}));
+    links.countryFlag = Picture(country.face, nullptr, At(kLeft, {42, 2}, {48, 36}));
     Label(country.face, "国家/地区", Stretch({76, 0, 44, 5}),
           {.size = 22, .align = ui::Align::Left});
     Icon(country.face, "chevron_right", At(kRight, {-26, 2}, {26, 26}));
@@ -123,7 +118,7 @@ CountryMenu& BuildCountryMenu(SceneObject& popups) {
         links.slots.push_back(BuildFlagSlot(list.Content(), flag->Name()));
     }
     links.check = Shape(links.slots.front().button, "frame", Stretch(), theme::kYellow).Rectangle();
-    Icon(links.check, "check", At(kBottomRight, {-20, 22}, {36, 36}));
+    Icon(links.check, "check", At(kTopRight, {-16, -16}, {36, 36}));
     dialog.close->onClick.Add([&list] { list.ScrollToStart(); });
     return dialog.panel->Object().Add<CountryMenu>(PopupTuning("countryMenu"), std::move(links));
 }
@@ -133,7 +128,7 @@ void BuildProfile(SceneObject& area, SettingsField& field) {
     const ButtonParts profile = SpriteButton(area, "profile", Stretch({70, 8, kGearSize + 10, 8}),
                                              ui::LoadSprite("ui/pill"));
     profile.face->SetColor(theme::kNavy);
-    ui::Image& flag = FramedFlag(profile.face, nullptr, At(kLeft, {46, 0}, {48, 36}));
+    ui::Image& flag = Picture(profile.face, nullptr, At(kLeft, {46, 0}, {56, 42}));
     ui::Text& name = Label(profile.face, "", Stretch({78, 0, 18, 0}));
     GameSettings::OnflagChanged().Add(flag,
                                       [&flag] { flag.SetSprite(GameSettings::FlagSprite()); });

@@ -1,5 +1,7 @@
 #include "scenes/menu/ui_effects.h"
 
+#include <array>
+
 #include "platform/content/content.h"
 #include "progression/effects/ui_particles.h"
 
@@ -32,7 +34,13 @@ void BuildShine(Parent parent) {
 }
 
 void BuildTwinkle(Parent parent) {
-    BuildEffect<StarParticle>(parent, "twinkle", "ui/sparkle", 4, {30, 30});
+    // Where each star shows first; later it chooses its own places.
+    constexpr std::array<Vec3, 4> kFirstPlaces{{{-52, 24}, {48, -30}, {44, 36}, {-46, -40}}};
+    const auto count = static_cast<int>(kFirstPlaces.size());
+    const auto& stars = BuildEffect<StarParticle>(parent, "twinkle", "ui/sparkle", count, {30, 30});
+    for (int i = 0; i < count; ++i) {
+        stars.Object().Child(i).SetLocalPosition(kFirstPlaces.at(i));
+    }
 }
 
 }  // namespace overcoat

@@ -1,0 +1,53 @@
+#include <fstream>
+
+#include "foundation/save/save_controller.h"
+#include "platform/ui/canvas.h"
+#include "services/adverts/app_lovin_manager.h"
+#include "support/match_fixture.h"
+#include "weapons/cards/weapon_manager.h"
+
+namespace overcoat {
+namespace {
+
+class DebugPanels : public MatchFixture {
+protected:
+    void LaunchWithDebug() {
+        options.servicesFile = DataFolder() + "/services.json";
+        std::ofstream(options.servicesFile) << R"({"debug": true})";
+        LaunchToMenu();
+        Play("wait 1");
+    }
+};
+
+TEST_F(DebugPanels, CheatsNeedTheDebugSetting) {
+    EXPECT_FALSE(CanTap("debug"));
+    LaunchWithDebug();
+    Play("tap cheat\ntap debug\nwait 0.3\ntap add-money\ntap add-wins\ntap adverts");
+    EXPECT_EQ(State().coins, 200);
+    EXPECT_EQ(State().wins, 2);
+    EXPECT_FALSE(AppLovinManager::Ad()->IsADEnable());
+    Play("tap clear-save\ntap close");
+    EXPECT_FALSE(SaveController::IsSaveExist());
+
+    const auto& menu = Scene::Find("MenuCanvas")->Get<ui::CanvasGroup>();
+    Play("tap hide-ui");
+    EXPECT_EQ(menu.Alpha(), 0.0F);
+    Play("tap hide-ui");
+    EXPECT_EQ(menu.Alpha(), 1.0F);
+}
+
+TEST_F(DebugPanels, GunsCanBeForcedAndTheBotsTwoSwitchesAreNeverBothOn) {
+    LaunchWithDebug();
+    Play(
+        "tap debug\nwait 0.3\ntap player-gun\ntap option3\ntap bot-gun\ntap option2\ntap "
+        "bots-all\ntap bots-one");
+    EXPECT_EQ(WeaponManager::PlayerWeapon(), WeaponType::Bazooka);
+    EXPECT_EQ(WeaponManager::GetBotWeapon(0), WeaponType::SniperRifle);
+    EXPECT_FALSE(WeaponManager::Debug().useRandomBotWeapon);
+    Play("tap bots-all");
+    EXPECT_TRUE(WeaponManager::Debug().useRandomBotWeapon);
+    EXPECT_FALSE(WeaponManager::Debug().useBotDebugWeapon);
+}
+
+}  // namespace
+}  // namespace overcoat
