@@ -1,5 +1,8 @@
 #include "match/result/win_controller.h"
 
+#include <algorithm>
+#include <array>
+
 #include "match/result/win_field.h"
 #include "services/profile/rate_as.h"
 

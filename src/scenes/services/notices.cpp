@@ -12,7 +12,7 @@ namespace {
 
 using namespace kit;
 
-constexpr Vec2 kNoticeSize{720, 400};
+constexpr Vec2 kNoticeSize{720, 360};
 constexpr const char* kAgeTitle = "适龄提示 8+";
 constexpr const char* kAgeText =
     "本游戏是一款卡通风格的喷涂对战游戏，适合年满<color=#FFC928> 8 周岁</color>的玩家，"
@@ -23,10 +23,11 @@ constexpr const char* kSystemText =
     "<color=#FFC928> 20:00 至 21:00 </color>进入游戏。\n请合理安排时间，记得让眼睛休息。";
 
 template <class Tips>
-void BuildTips(const std::string& title, const char* icon, const char* text, const char* okName) {
+void BuildTips(const std::string& title, const char* icon, const char* text, const char* okName,
+               ui::Align align = ui::Align::Left) {
     ui::Canvas& canvas = KeptCanvas(TypeName(typeid(Tips)), theme::kNoticeOrder);
     const DialogParts dialog = NoticeDialog(canvas, "Notice", title, icon, kNoticeSize);
-    NoticeText(dialog, text);
+    NoticeText(dialog, text, align);
     canvas.Object().Parent()->Add<Tips>(
         TipsLinks{dialog.root, dialog.title, OkButton(dialog, okName)});
 }
@@ -90,7 +91,7 @@ void BuildAgePanel(ui::Canvas& canvas, ui::Button& opener) {
 void BuildNotices() {
     BuildTips<UIAgeTips>(kAgeTitle, "info", kAgeText, "ok");
     BuildTips<UISystemTips>("游戏时间", "clock", kSystemText, "ok");
-    BuildTips<UIUserTips>("", "warning", "点击“确定”退出游戏。", "quit");
+    BuildTips<UIUserTips>("", "warning", "点击“确定”退出游戏。", "quit", ui::Align::Center);
 }
 
 ui::Button& BuildAgeButton(Parent parent, const ui::Placement& place) {

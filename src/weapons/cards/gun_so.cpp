@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "services/events/analitycs.h"
+
 namespace overcoat {
 
 namespace {
@@ -29,6 +31,7 @@ void ReadContent(const ContentNode& node, Speed& speed) {
 
 void GunSO::Upgrade() {
     ItemSO::Upgrade();
+    Analitycs::WeaponUpgraded(GetWeaponType(), GetLevel());
 }
 
 }  // namespace overcoat

@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include "match/result/win_controller.h"
+#include "match/settings/game_settings.h"
+#include "platform/core/time.h"
+#include "platform/device/device.h"
+#include "platform/input/input_queue.h"
+#include "platform/storage/key_value_store.h"
+#include "services/adverts/app_lovin_manager.h"
+#include "services/notices/rich_text_click.h"
+#include "services/profile/morvik_region.h"
+#include "services/profile/rate_as.h"
+#include "support/online_fixture.h"
+
+namespace overcoat {
+namespace {
+
+using testing::ElementsAre;
+
+class NoticesTest : public OnlineFixture {
+protected:
+    void Start() {
+        LaunchToMenu();
+        Device::UrlOpened().Add([this](const std::string& url) { opened.push_back(url); });
+        Play("wait 1");
+    }
+
+    /// Clicks the first pixel of a text that has a link under it, or that has none.
+    static void ClickText(RichTextClick& links, bool onLink) {
+        const auto& text = links.Object().Get<ui::Text>();
+        const Rect bounds = text.Rectangle().ScreenBounds();
+        Vec2 pixel{bounds.min.x + 1, bounds.max.y - 15};
+        while (pixel.x < bounds.max.x && text.LinkAt(pixel).has_value() != onLink) {
+            pixel.x += 1;
+        }
+        InputQueue::FingerDown({}, pixel);
+        InputQueue::FingerUp({});
+    }
+
+    std::vector<std::string> opened;
+};
+
+TEST_F(NoticesTest, TheAgreementStandsInTheWayUntilItIsAcceptedOnce) {
+    UseServices(R"({"siteHost": "https://example.org"})");
+    Start();
+    for (const bool onLink : {false, true}) {
+        ClickText(The<RichTextClick>(), onLink);
+        RunFrames(3);
+    }
+    Play("tap agreement\ntap age");
+    EXPECT_THAT(opened, ElementsAre("https://example.org/policy#privacy",
+                                    "https://example.org/h-nd-11.html"));
+    EXPECT_EQ(Time::Scale(), 0.0F);
+
+    Play("tap ok\ntap accept\nwait 1.8");
+    EXPECT_FALSE(CanTap("battle"));
+    Play("wait 0.3");
+    EXPECT_TRUE(CanTap("battle"));
+    EXPECT_EQ(KeyValueStore::GetInt("FirstPlay"), 1);
+    Start();
+    EXPECT_TRUE(CanTap("battle"));
+}
+
+TEST_F(NoticesTest, ConsentIsStored) {
+    Start();
+    AppLovinManager::Ad()->DisplayGDPR();
+    Play("wait 0.3\ntap terms\ntap accept");
+    EXPECT_TRUE(AppLovinManager::HasUserConsent());
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(NoticesTest, TheRatingIsStoredAndOnlyFiveStarsOpenTheStore) {
+    Start();
+    The<WinController>().TryShowRateAs(91);
+    Play("wait 0.3");
+    EXPECT_FALSE(CanTap("later"));
+    The<WinController>().TryShowRateAs(4);
+    Play("wait 0.1");
+    EXPECT_FALSE(CanTap("later") || CanTap("battle"));
+    Play("wait 0.2");
+    EXPECT_FALSE(Scene::Find("submit")->Get<ui::Button>().IsInteractable());
+    Play("tap star5\ntap later");
+    EXPECT_FALSE(The<RateAs>().IsRateDone());
+
+    The<RateAs>().ShowField(7);
+    Play("wait 0.3\ntap star4\ntap submit");
+    EXPECT_TRUE(opened.empty());
+    Start();
+    EXPECT_TRUE(The<RateAs>().IsRateDone());
+    The<RateAs>().ShowField(11);
+    Play("wait 0.3\ntap star5\ntap submit");
+    EXPECT_THAT(opened, ElementsAre("market://details?id=org.overcoat.game"));
+}
+
+TEST_F(NoticesTest, TheCountryIsLookedUpOnTheFirstStartOnly) {
+    UseServices(R"({"geoHost": "HOST"})");
+    server.Serve("/json.gp", {.body = R"({"geoplugin_countryCode": "SE"})"});
+    LaunchToMenu();
+    const ui::SpriteRef defaultFlag = GameSettings::FlagSprite();
+    ASSERT_TRUE(Await([] { return GameSettings::CountryCode() == "se"; }));
+    EXPECT_NE(GameSettings::FlagSprite(), defaultFlag);
+    Start();
+    EXPECT_EQ(GameSettings::CountryCode(), "se");
+    EXPECT_EQ(server.Requests("/json.gp").size(), 1U);
+
+    std::vector<std::string> codes;
+    for (const char* reply : {"<html>", "{}", R"({"geoplugin_countryCode": "FI"})"}) {
+        const std::size_t asked = server.Requests("/json.gp").size();
+        server.Serve("/json.gp", {.body = reply});
+        MorvikRegion::TryDetectRegion([&](const std::string& code) { codes.push_back(code); });
+        ASSERT_TRUE(Await([&] { return server.Requests("/json.gp").size() > asked; }));
+    }
+    ASSERT_TRUE(Await([&] { return !codes.empty(); }));
+    EXPECT_THAT(codes, ElementsAre("FI"));
+}
+
+}  // namespace
+
+}  // namespace overcoat
