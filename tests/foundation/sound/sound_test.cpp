@@ -72,9 +72,9 @@ TEST_F(SoundTest, WorldSoundsComeFromTheirSideFadeWithDistanceAndNeverClip) {
     ASSERT_TRUE(AudioDevice::OpenLoopback());
     Build();
     Scene::Create("Ears").Add<AudioListener>().Object().SetForward({-1, 0, 0});
-    Sounds().PlayTowerHitSound({0, 0, 20});
+    Sounds().PlayTowerHitSound({0, 0, 50});
     const auto near = Listen();
-    Sounds().PlayTowerHitSound({0, 0, 40});
+    Sounds().PlayTowerHitSound({0, 0, 100});
     EXPECT_GT(Peak(near[1]), 2 * Peak(near[0]));
     EXPECT_NEAR(Peak(Listen()[1]) / Peak(near[1]), 0.5F, 0.02F);
     for (int blast = 0; blast < 30; ++blast) {

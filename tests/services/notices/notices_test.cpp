@@ -61,6 +61,14 @@ TEST_F(NoticesTest, TheAgreementStandsInTheWayUntilItIsAcceptedOnce) {
     EXPECT_TRUE(CanTap("battle"));
 }
 
+TEST_F(NoticesTest, TheAgeButtonOfTheSettingsLeadsThroughTwoNoticesAndBack) {
+    Start();
+    Play("tap settings\nwait 1\ntap age\ntap ok");
+    EXPECT_FALSE(CanTap("age"));
+    Play("tap ok");
+    EXPECT_TRUE(CanTap("age"));
+}
+
 TEST_F(NoticesTest, ConsentIsStored) {
     Start();
     AppLovinManager::Ad()->DisplayGDPR();
