@@ -36,6 +36,8 @@ uniform vec4 _DeathRange[4];
 uniform float _SpecularMultiplier = 1.0;
 uniform float _Roughness = 0.5;
 
+const float kGroundHeight = 4.48;
+
 float Largest(vec4 v) {
     return max(max(v.x, v.y), max(v.z, v.w));
 }
@@ -100,8 +102,11 @@ void main() {
     vec3 paint = PaintColor(shares);
     paint *= mix(vec3(1.0), 0.55 * paint + 0.2, Saturate(-1.7 * facing));
     paint += 0.3 * Saturate(facing);
-#ifndef FLOOR
-    paint = paint * (0.74 + 0.26 * vNormal.y) + 0.11 * vNormal.y;  // Keeps painted cover apart from a painted floor.
+    // Ledges and cover stay readable when everything is one colour.
+#ifdef FLOOR
+    paint += min(1.6 * (1.0 - vNormal.y), 0.25) + 0.022 * (vWorld.y - kGroundHeight);
+#else
+    paint = paint * (0.74 + 0.26 * vNormal.y) + 0.13 * vNormal.y;
 #endif
 
     float sunlight = Sunlight(vLightCoord);

@@ -16,7 +16,8 @@ void main() {
     for (int i = 0; i < _Count; ++i) {
         vec2 way = FromSegment(vWorld - _Position[i], _PreviousPosition[i] - _Position[i]).xz / max(_Radius[i], 0.01);
         float strength = 1.0 - length(way);
-        ripple = strength > ripple.a ? vec4(0.5 + 0.5 * way, 1.0, strength) : ripple;
+        float takeover = ripple.a > 0.0 ? Saturate(4.0 * (strength - ripple.a)) : step(0.0, strength);
+        ripple = mix(ripple, vec4(0.5 + 0.5 * way, 1.0, strength), takeover);
     }
     fragColor = ripple;
 }
