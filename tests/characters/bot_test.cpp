@@ -7,7 +7,6 @@
 #include "characters/bot/move_point.h"
 #include "match/lifecycle/level_controller.h"
 #include "match/towers/tower_spawner.h"
-#include "match/turrets/turret.h"
 #include "platform/core/time.h"
 #include "support/character_fixture.h"
 
@@ -95,7 +94,7 @@ struct FightRecord {
 
 using FightTest = MatchFixture;
 
-TEST_F(FightTest, InEveryArenaBotsPaintKillHealCrossLinksAndNeverStandStuck) {
+TEST_F(FightTest, InEveryArenaBotsKillHealCrossLinksAndNeverStandStuck) {
     FightRecord record;
     const int arenas = The<LevelController>().LevelAmount();
     for (int arena = 1; arena < arenas; ++arena) {

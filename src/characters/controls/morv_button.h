@@ -9,12 +9,19 @@ namespace overcoat {
 class MorvButton final : public Component, public ui::PressHandler {
 public:
     bool IsTouch() const { return _isTouch; }
-    void ToDefault() { _isTouch = false; }
+    void ToDefault() { SetTouch(false); }
 
-    void OnPointerDown(const ui::PointerEvent& /*event*/) override { _isTouch = true; }
-    void OnPointerUp(const ui::PointerEvent& /*event*/) override { _isTouch = false; }
+    void OnPointerDown(const ui::PointerEvent& /*event*/) override { SetTouch(true); }
+    void OnPointerUp(const ui::PointerEvent& /*event*/) override { SetTouch(false); }
 
 private:
+    static constexpr float kPressedScale = 0.88F;
+
+    void SetTouch(bool touch) {
+        _isTouch = touch;
+        Object().SetUniformScale(touch ? kPressedScale : 1.0F);
+    }
+
     bool _isTouch = false;
 };
 
