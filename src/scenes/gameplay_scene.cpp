@@ -35,6 +35,7 @@
 #include "scenes/paint/paint_services.h"
 #include "scenes/services/rate_popup.h"
 #include "scenes/shared/shared_services.h"
+#include "scenes/track/reward_track.h"
 #include "scenes/tutorial/tutorial_course.h"
 #include "scenes/weapons/weapon_services.h"
 #include "services/profile/rate_as.h"
@@ -68,6 +69,7 @@ private:
         _loot = BuildLootServices(
             _root, {_lootTable, _winCounter, _cameras.controller, _paint.lightSettings});
         _menu = BuildMainMenu(_root, {_loot, _cameras.controller, _characters.stats});
+        _track = BuildRewardTrack(_root, _menu, _loot);
         _characters.controller->Link(_menu.shop.skins);
     }
 
@@ -81,7 +83,7 @@ private:
         _characters.controller->Link(hud.killFeed, timer);
 
         _levelController = match.Add<LevelController>();
-        _result = BuildResultScreen(match, *_levelController, *_cameras.controller, _loot);
+        _result = BuildResultScreen(match, *_levelController, *_cameras.controller, _loot, _track);
         const auto buildCourse = [player = _characters.player](SceneObject& arena) {
             BuildTutorialCourse(arena, *player);
         };
@@ -141,6 +143,7 @@ private:
     Characters _characters;
     LootServices _loot;
     MainMenu _menu;
+    RewardTrack _track;
     Ref<LevelController> _levelController;
     Ref<WinController> _result;
 };

@@ -2,6 +2,7 @@
 
 #include "app/start.h"
 #include "foundation/save/save_controller.h"
+#include "platform/storage/key_value_store.h"
 #include "platform/ui/pointer/picking.h"
 
 namespace overcoat {
@@ -22,8 +23,14 @@ void GameFixture::LaunchToGameplay() {
 void GameFixture::LaunchToMenu() {
     if (!SaveController::IsSaveExist()) {
         SaveController::SaveToFile({.level = 1, .isTutorialDone = true});
+        for (const char* step :
+             {"IsTutorialStart", "IsLootboxClickInBattlePass", "IsPistolUpgraded"}) {
+            KeyValueStore::SetInt(step, 1);
+        }
     }
     LaunchToGameplay();
+    // The menu's buttons are off for its first half second.
+    Play("wait 0.55");
 }
 
 bool GameFixture::PlayUntil(const std::function<bool()>& done, float seconds) {

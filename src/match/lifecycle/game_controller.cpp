@@ -19,6 +19,7 @@
 #include "progression/saves/loot_saving_controller.h"
 #include "progression/settings/name_field.h"
 #include "progression/slots/lootbox_slots_controller.h"
+#include "progression/tutorial/main_menu_tutorial.h"
 #include "services/adverts/rq_sdk_manager.h"
 #include "services/events/analitycs.h"
 #include "services/events/zantorix.h"
@@ -143,6 +144,7 @@ void GameController::ClearSaveFile() {
     LootSavingController::Clear();
     _links.lootboxSlotsController->ResetSave();
     _links.lootBox->ResetSave();
+    MainMenuTutorial::GetInstance()->ResetSave();
 }
 
 void GameController::ResetLootSOSave() {

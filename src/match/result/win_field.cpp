@@ -7,7 +7,11 @@
 #include "paint/colors/color_container.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/image.h"
+#include "progression/saves/loot_saving_controller.h"
 #include "progression/slots/lootbox_dispenser.h"
+#include "progression/track/battle_pass.h"
+#include "progression/track/intake/level_finish_battle_pass.h"
+#include "progression/tutorial/main_menu_tutorial.h"
 #include "services/adverts/app_lovin_manager.h"
 #include "services/adverts/rq_sdk_manager.h"
 
@@ -36,6 +40,7 @@ void WinField::ShowField(const TeamList& characters, bool win) {
     _win = win;
     const Character& player = *characters.at(0);
     ShowBanner(player.GetTeam());
+    ShowCups();
     if (win && characters.size() > 1) {
         ShowLootBox();
     } else {
@@ -49,7 +54,14 @@ void WinField::ShowField(const TeamList& characters, bool win) {
 }
 
 void WinField::HideField() {
+    const bool isTutorialDone = _links.levelController->IsTutorialDone();
+    if (isTutorialDone) {
+        _links.battlePass->AddCoin(Cups());
+    }
     _links.lootboxDispenser->OnPanelClose();
+    if (_win && isTutorialDone) {
+        _links.mainMenuTutorial->StartTutorial();
+    }
 }
 
 void WinField::ShowBanner(Team team) {
@@ -59,6 +71,16 @@ void WinField::ShowBanner(Team team) {
     _links.banner->SetColor(color.Shaded(kBannerShade));
     _links.winText->SetActive(_win);
     _links.loseText->SetActive(!_win);
+}
+
+void WinField::ShowCups() {
+    // The tutorial's match brings none.
+    const int cups = _links.levelController->IsTutorialDone() ? Cups() : 0;
+    _links.levelFinishBattlePass->CupToAdd(cups);
+    if (cups > 0) {
+        // Stored at once, although they reach the track only with the menu.
+        LootSavingController::SaveBatllePassCups(_links.battlePass->Player().CupCount() + cups);
+    }
 }
 
 void WinField::ShowLootBox() {

@@ -5,8 +5,11 @@
 
 namespace overcoat {
 
+class BattlePass;
 class LevelController;
+class LevelFinishBattlePass;
 class LootboxDispenser;
+class MainMenuTutorial;
 class MatchReward;
 class RewardFrame;
 
@@ -35,6 +38,9 @@ public:
         Ref<RewardFrame> frame;
         Ref<ui::Button> nextButton;
         Ref<LootboxDispenser> lootboxDispenser;
+        Ref<BattlePass> battlePass;
+        Ref<LevelFinishBattlePass> levelFinishBattlePass;
+        Ref<MainMenuTutorial> mainMenuTutorial;
     };
 
     WinField(const Settings& settings, const Links& links) : _settings(settings), _links(links) {}
@@ -45,7 +51,9 @@ public:
 
 private:
     void ShowBanner(Team team);
+    void ShowCups();
     void ShowLootBox();
+    int Cups() const { return _win ? _settings.cupsCountWhenWin : _settings.cupsCountWhenLose; }
 
     Settings _settings;
     Links _links;

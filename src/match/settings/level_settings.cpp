@@ -5,6 +5,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/controls/button.h"
 #include "progression/settings/sliders.h"
+#include "progression/tutorial/main_menu_tutorial.h"
 #include "services/adverts/rq_sdk_manager.h"
 
 namespace overcoat {
@@ -61,6 +62,7 @@ void LevelSettings::OnFrame() {
 void LevelSettings::OnLeaveMatch() {
     Close();
     _onLeaveMatch();
+    MainMenuTutorial::GetInstance()->EnableButtonInteraction();
 }
 
 }  // namespace overcoat

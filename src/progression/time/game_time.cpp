@@ -7,6 +7,7 @@
 #include "progression/slots/lootbox_slots_controller.h"
 #include "progression/slots/personal_lootbox_timer.h"
 #include "progression/time/server_date.h"
+#include "progression/tutorial/main_menu_tutorial.h"
 
 namespace overcoat {
 namespace {
@@ -86,6 +87,7 @@ void GameTime::CalculatePlayerAbsenceOnline(const std::optional<std::string>& no
         timer.AbsenceTime(_timePlayerAbsence, true);
     }
     CoordinateSlots();
+    MainMenuTutorial::GetInstance()->EnableTutorialView();
 }
 
 void GameTime::CoordinateSlots() {

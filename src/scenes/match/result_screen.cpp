@@ -9,10 +9,13 @@
 #include "platform/content/content.h"
 #include "progression/box/box_container.h"
 #include "progression/slots/lootbox_dispenser.h"
+#include "progression/track/intake/level_finish_battle_pass.h"
 #include "progression/wallet/wallet.h"
 #include "scenes/loot/loot_services.h"
 #include "scenes/loot/win_offer.h"
 #include "scenes/match/lineup.h"
+#include "scenes/track/cup_bars.h"
+#include "scenes/track/reward_track.h"
 #include "scenes/ui/kit.h"
 
 namespace overcoat {
@@ -82,6 +85,7 @@ void BuildRewards(const Lineup& stage, const LootServices& loot, WinField::Links
                            .button;
     ClickSound(*links.nextButton);
     ui::Image& panel = Panel(safeArea, At(kRight, {}, {231, 292}).WithPivot(kTop));
+    links.levelFinishBattlePass = BuildResultCupBar(panel.Object(), *links.battlePass);
     links.reward = BuildCoinLines(panel.Object(), *loot.wallet);
     links.frame = panel.Object().Add<RewardFrame>(panel.Rectangle(), links.nextButton);
     ui::RectTransform& offer = Group(panel, "Offer", Dock(kTop, {0, -280}, kOfferSize));
@@ -91,7 +95,8 @@ void BuildRewards(const Lineup& stage, const LootServices& loot, WinField::Links
 }  // namespace
 
 WinController& BuildResultScreen(SceneObject& parent, LevelController& levelController,
-                                 CamerasController& cameras, const LootServices& loot) {
+                                 CamerasController& cameras, const LootServices& loot,
+                                 const RewardTrack& track) {
     const ContentNode tuning = Content::Load("tuning/match.json")["result"];
     SceneObject& root = parent.AddChild("ResultScreen");
     const Lineup stage = BuildLineup(root, "Stage", kZoom);
@@ -99,7 +104,9 @@ WinController& BuildResultScreen(SceneObject& parent, LevelController& levelCont
 
     loot.boxContainer->HideWhileOpen(*stage.canvas);
 
-    WinField::Links links{.levelController = levelController};
+    WinField::Links links{.levelController = levelController,
+                          .battlePass = track.battlePass,
+                          .mainMenuTutorial = track.tutorial};
     BuildBanner(stage, links);
     WinCharacters& podium = BuildPodium(root, stage, tuning);
     BuildRewards(stage, loot, links);
