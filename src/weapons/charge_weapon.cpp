@@ -8,6 +8,7 @@
 #include "match/cameras/camera_viewport.h"
 #include "weapons/ai/charge_ai.h"
 #include "weapons/input/weapon_input_handler.h"
+#include "weapons/aim/weapon_aim.h"
 #include "weapons/timing.h"
 #include "weapons/weapon_recharge.h"
 #include "weapons/weapon_rotator.h"
@@ -99,6 +100,16 @@ bool ChargeWeapon::IsRecharged() const {
 
 bool ChargeWeapon::IsHeard() const {
     return IsPlayerOwned() || CameraViewport::Main()->IsPointInViewport(Object().Position());
+}
+
+const AimDisplay* ChargeWeapon::Display() const {
+    return IsPlayerOwned() ? &WeaponAim::Instance()->DisplayOf(Type()) : nullptr;
+}
+
+void ChargeWeapon::HideAim() const {
+    if (const AimDisplay* display = Display()) {
+        display->Hide();
+    }
 }
 
 void ChargeWeapon::OnActiveFrame() {

@@ -4,6 +4,8 @@
 
 namespace overcoat {
 
+class AimDisplay;
+
 /// A weapon that aims while the stick is dragged and fires on release, once it has recharged. A tap
 /// on the stick turns the player to the nearest target and fires, or fires straight ahead.
 class ChargeWeapon : public Weapon {
@@ -15,6 +17,17 @@ public:
         Vec3 recoilOffset;               ///< How far the gun is pushed at the peak of its recoil.
 
         CONTENT_FIELDS(rechargeDuration, afterShootDelay, autoShootDuration, recoilOffset)
+    };
+
+    /// What a shot gains by its charge, which runs from 0 to 1.
+    struct Charge {
+        float minDamageFactor = 1.0F;  ///< The share of the full damage at charge 0.
+        float minRadius = 0.0F;
+        float maxRadius = 0.0F;
+        CONTENT_FIELDS(minDamageFactor, minRadius, maxRadius)
+
+        float Damage(float full, float charge) const { return Lerp(full * minDamageFactor, full, charge); }
+        float Radius(float charge) const { return Lerp(minRadius, maxRadius, charge); }
     };
 
     void SetOwner(Character& owner) override;
@@ -49,9 +62,10 @@ protected:
     void OnActiveFrame() override;
     /// A bot's shot is heard only on screen.
     bool IsHeard() const;
+    /// What shows this weapon's aim; null for a bot.
+    const AimDisplay* Display() const;
 
 private:
-    virtual void HideAim() = 0;
     virtual void Fire() = 0;
     /// How far a tap looks for a target.
     virtual float TapRange() const = 0;
@@ -65,6 +79,7 @@ private:
     std::unique_ptr<IWeaponInputHandler> MakeInputHandler() override;
     std::unique_ptr<WeaponAI> MakeAI(Bot& bot) override;
 
+    void HideAim() const;
     void ShootAuto();
     void FinishAutoShoot();
     void AnimateRecoil();

@@ -29,6 +29,7 @@ public:
     void SetPositions(std::vector<Vec3> positions) { _positions = std::move(positions); }
 
     const Settings& GetSettings() const { return _settings; }
+    void SetStartWidth(float width) { _settings.startWidth = width; }
     void SetColors(Color start, Color end);
 
     Bounds WorldBounds() const override;

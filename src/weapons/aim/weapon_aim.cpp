@@ -1,0 +1,47 @@
+#include "weapons/aim/weapon_aim.h"
+
+#include "platform/render/components/line_renderer.h"
+#include "platform/render/components/mesh_renderer.h"
+
+namespace overcoat {
+
+AimDisplay::AimDisplay(const Colors& colors, Ref<LineRenderer> line, Ref<MeshRenderer> mark)
+    : _colors(colors), _line(std::move(line)), _mark(std::move(mark)) {
+    SetCanShoot(true);
+    Hide();
+}
+
+void AimDisplay::SetCanShoot(bool canShoot) const {
+    const Color color = canShoot ? _colors.shootColor : _colors.rechargeColor;
+    _line->Properties().SetColor("_Color", color);
+    _mark->Properties().SetColor("_Color", color);
+}
+
+void AimDisplay::ShowLine(std::vector<Vec3> points) const {
+    _line->SetPositions(std::move(points));
+    _line->SetEnabled(true);
+}
+
+void AimDisplay::SetLineStartWidth(float width) const {
+    _line->SetStartWidth(width);
+}
+
+void AimDisplay::ShowCircle(Vec3 center, float radius) const {
+    _mark->Object().SetPosition(center);
+    _mark->Object().SetLocalScale({radius, 1.0F, radius});
+    _mark->SetEnabled(true);
+}
+
+void AimDisplay::ShowFan(Vec3 position, Vec3 direction) const {
+    _mark->Object().SetPosition(position);
+    _mark->Properties().SetVector("_Centre", position);
+    _mark->Properties().SetVector("_Direction", direction);
+    _mark->SetEnabled(true);
+}
+
+void AimDisplay::Hide() const {
+    _line->SetEnabled(false);
+    _mark->SetEnabled(false);
+}
+
+}  // namespace overcoat

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "foundation/objects/singleton.h"
+#include "platform/content/content_fields.h"
+#include "weapons/weapon_type.h"
+
+namespace overcoat {
+
+class LineRenderer;
+class MeshRenderer;
+
+/// What the player sees of an aim: a line, a mark on the ground, or both.
+class AimDisplay {
+public:
+    struct Colors {
+        Color shootColor;
+        Color rechargeColor;
+        CONTENT_FIELDS(shootColor, rechargeColor)
+    };
+
+    AimDisplay(const Colors& colors, Ref<LineRenderer> line, Ref<MeshRenderer> mark);
+
+    void SetCanShoot(bool canShoot) const;
+    void ShowLine(std::vector<Vec3> points) const;
+    void SetLineStartWidth(float width) const;
+    void ShowCircle(Vec3 center, float radius) const;
+    void ShowFan(Vec3 position, Vec3 direction) const;
+    void Hide() const;
+
+private:
+    Colors _colors;
+    Ref<LineRenderer> _line;
+    Ref<MeshRenderer> _mark;
+};
+
+/// The player's aim displays, one for each charge weapon. Bots aim unseen.
+class WeaponAim : public MonoSingleton<WeaponAim> {
+public:
+    explicit WeaponAim(std::map<WeaponType, AimDisplay> displays) : _displays(std::move(displays)) {}
+
+    const AimDisplay& DisplayOf(WeaponType type) const { return _displays.at(type); }
+
+private:
+    std::map<WeaponType, AimDisplay> _displays;
+};
+
+}  // namespace overcoat
