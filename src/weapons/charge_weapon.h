@@ -26,7 +26,9 @@ public:
         float maxRadius = 0.0F;
         CONTENT_FIELDS(minDamageFactor, minRadius, maxRadius)
 
-        float Damage(float full, float charge) const { return Lerp(full * minDamageFactor, full, charge); }
+        float Damage(float full, float charge) const {
+            return Lerp(full * minDamageFactor, full, charge);
+        }
         float Radius(float charge) const { return Lerp(minRadius, maxRadius, charge); }
     };
 

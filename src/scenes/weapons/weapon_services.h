@@ -4,8 +4,9 @@
 
 namespace overcoat {
 
-/// Builds what all characters' weapons share: the aims, the projectile pools, the sniper rifle's
-/// blasts and the pistols' tubes. The cameras must have been built, and no weapon enabled yet.
+/// Builds what all characters' weapons share: the aim displays, the projectile pools, the sniper
+/// rifle's blasts and the pistols' tubes. The cameras must have been built, and no weapon enabled
+/// yet.
 void BuildWeaponServices(SceneObject& parent);
 
 }  // namespace overcoat

@@ -39,7 +39,8 @@ private:
 /// The player's aim displays, one for each charge weapon. Bots aim unseen.
 class WeaponAim : public MonoSingleton<WeaponAim> {
 public:
-    explicit WeaponAim(std::map<WeaponType, AimDisplay> displays) : _displays(std::move(displays)) {}
+    explicit WeaponAim(std::map<WeaponType, AimDisplay> displays)
+        : _displays(std::move(displays)) {}
 
     const AimDisplay& DisplayOf(WeaponType type) const { return _displays.at(type); }
 

@@ -30,7 +30,8 @@ void FiringPose::ToDefault() {
 }
 
 void Rotor::Update(bool isFiring) {
-    _speedFactor = Clamp01(_speedFactor + Time::Delta() * (isFiring ? kSpinUpRate : -kSpinDownRate));
+    _speedFactor =
+        Clamp01(_speedFactor + Time::Delta() * (isFiring ? kSpinUpRate : -kSpinDownRate));
     _angle = Repeat(_angle + Time::Delta() * _speed * _speedFactor, kFullTurn);
     Show();
 }

@@ -13,7 +13,7 @@ public:
         Vec3 shootPosition;
         float positionChangeDuration = 0.125F;  ///< Seconds.
         float shakeAmplitude = 0.1F;
-        float shakeSpeed = 30.0F;      ///< Radians a second; it kicks twice in a turn.
+        float shakeSpeed = 30.0F;     ///< Radians a second; it kicks twice in a turn.
         bool shakesOnTheWay = false;  ///< Otherwise only once it is in the pose.
         CONTENT_FIELDS(shootPosition, positionChangeDuration, shakeAmplitude, shakeSpeed,
                        shakesOnTheWay)

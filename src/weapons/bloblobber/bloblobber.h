@@ -12,10 +12,10 @@ public:
     struct Settings {
         float shootFrequency = 0.4F;  ///< Seconds between blobs.
         float shootForce = 0.0F;
-        float forceRange = 0.0F;      ///< How much more or less.
-        float directionRange = 0.0F;  ///< The spread on each axis, for each unit forward.
-        Vec3 shootPosition;           ///< Where the gun is at the peak of its kick.
-        float shootRotation = 0.0F;   ///< The degrees by which the owner leans then.
+        float forceRange = 0.0F;              ///< How much more or less.
+        float directionRange = 0.0F;          ///< The spread on each axis, for each unit forward.
+        Vec3 shootPosition;                   ///< Where the gun is at the peak of its kick.
+        float shootRotation = 0.0F;           ///< The degrees by which the owner leans then.
         float positionChangeDuration = 0.3F;  ///< The seconds of a kick.
         CONTENT_FIELDS(shootFrequency, shootForce, forceRange, directionRange, shootPosition,
                        shootRotation, positionChangeDuration)

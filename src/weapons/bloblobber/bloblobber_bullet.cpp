@@ -80,7 +80,8 @@ void BloblobberBullet::Bounce() {
 }
 
 void BloblobberBullet::Burst() {
-    SoundController::Sounds()->PlayBloblobberExplosionSound(Owner().IsPlayer(), Object().Position());
+    SoundController::Sounds()->PlayBloblobberExplosionSound(Owner().IsPlayer(),
+                                                            Object().Position());
     Splash();
     Complete();
 }

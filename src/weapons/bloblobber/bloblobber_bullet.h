@@ -13,9 +13,10 @@ class RigidBody;
 class BloblobberBullet final : public Projectile, public TriggerListener, public CollisionListener {
 public:
     struct Settings {
-        int collisionAmount = 2;     ///< Bounces before the one that bursts it.
-        float lifeTime = 2.0F;       ///< Seconds.
-        float stretchFactor = 1.0F;  ///< The rise or fall in a physics step that doubles its length.
+        int collisionAmount = 2;  ///< Bounces before the one that bursts it.
+        float lifeTime = 2.0F;    ///< Seconds.
+        float stretchFactor =
+            1.0F;  ///< The rise or fall in a physics step that doubles its length.
         float maxStretch = 1.0F;
         CONTENT_FIELDS(collisionAmount, lifeTime, stretchFactor, maxStretch)
     };

@@ -33,8 +33,9 @@ void BlastProjectile::FlyComplete() {
     if (isOnScreen) {
         CameraShake::Shake()->ShakeMedium();
     }
-    for (const Collider* collider : Physics::OverlapSphere(
-             position, _radius, CollisionController::HitLayers(), CollisionController::kMaxOverlaps)) {
+    for (const Collider* collider :
+         Physics::OverlapSphere(position, _radius, CollisionController::HitLayers(),
+                                CollisionController::kMaxOverlaps)) {
         const Contact contact = CollisionController::Identify(*collider);
         if (contact.surface != nullptr) {
             (contact.surface->*_draw)(Owner().GetTeam(), position, _radius);

@@ -21,8 +21,8 @@ float ParabaloidSettings::StartAngle() const {
 
 Vec3 ParabaloidSettings::GetPositionOfTime(float time) const {
     Vec3 position = Lerp(startPosition, endPosition, time);
-    position.y = startPosition.y +
-                 Parabaloid::GetHeight(maxHeight, endPosition.y - startPosition.y, Distance(), time);
+    position.y = startPosition.y + Parabaloid::GetHeight(maxHeight, endPosition.y - startPosition.y,
+                                                         Distance(), time);
     return position;
 }
 

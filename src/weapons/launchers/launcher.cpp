@@ -109,8 +109,9 @@ void Launcher::FindLandingPoint() {
         point = KeepInView(point, _settings.reach.circleOffset);
     }
     const float height = IsPlayerOwned() ? kPlayerProbeHeight : kBotProbeHeight;
-    const auto ground = Physics::Raycast(point + Vec3::Up() * height, Vec3::Down(),
-                                         height + kProbeDepth, CollisionController::SurfaceLayers());
+    const auto ground =
+        Physics::Raycast(point + Vec3::Up() * height, Vec3::Down(), height + kProbeDepth,
+                         CollisionController::SurfaceLayers());
     _landingPoint = {point.x, ground ? ground->point.y : _landingPoint.y, point.z};
 }
 

@@ -8,7 +8,8 @@ ProjectilePool::ProjectilePool(ObjectTemplate projectileTemplate, SceneObject& p
 void ProjectilePool::Fill(int count) {
     while (static_cast<int>(_idle.size()) < count) {
         auto& projectile = Scene::Instantiate(_template, *_parent).Get<Projectile>();
-        projectile.Init([pool = Ref<ProjectilePool>(this)](Projectile& done) { pool->Return(done); });
+        projectile.Init(
+            [pool = Ref<ProjectilePool>(this)](Projectile& done) { pool->Return(done); });
         projectile.Object().SetActive(false);
         _idle.emplace_back(projectile);
     }

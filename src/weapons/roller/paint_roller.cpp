@@ -66,10 +66,10 @@ void PaintRoller::Paint() {
     Barrel().SetLocalEulerAngles({kBarrelFlip, _rollerRotator.Angle(), 0.0F});
     const Vec3 start = Barrel().Position();
     const Vec3 end = start + Barrel().Up() * _settings.lenght;
-    for (const Collider* collider :
-         Physics::OverlapBox((start + end) / 2.0F + Vec3::Down() * kBoxDrop,
-                             {kBoxHalfHeight, _settings.lenght, kBoxHalfDepth}, Barrel().Rotation(),
-                             CollisionController::SurfaceLayers(), CollisionController::kMaxOverlaps)) {
+    for (const Collider* collider : Physics::OverlapBox(
+             (start + end) / 2.0F + Vec3::Down() * kBoxDrop,
+             {kBoxHalfHeight, _settings.lenght, kBoxHalfDepth}, Barrel().Rotation(),
+             CollisionController::SurfaceLayers(), CollisionController::kMaxOverlaps)) {
         if (PaintableObject* surface = CollisionController::Identify(*collider).surface) {
             surface->DrawByPaintRoller(Owner().GetTeam(), start, end, _settings.radius);
         }

@@ -29,7 +29,8 @@ void RollerRotator::CalculateAngle() {
     const auto ground =
         Physics::Raycast(start, Vec3::Down(), kProbeLength, CollisionController::SurfaceLayers());
     if (ground) {
-        _currentAngle = std::atan2(ground->distance - _settings.rollerRadius, _armLength) * kRadToDeg;
+        _currentAngle =
+            std::atan2(ground->distance - _settings.rollerRadius, _armLength) * kRadToDeg;
         _links.arm->SetLocalRotation(Lerp(_links.arm->LocalRotation(),
                                           Quat::Euler(0.0F, -_currentAngle, 0.0F),
                                           Time::Delta() * kDipRate));
