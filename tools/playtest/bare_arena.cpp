@@ -36,6 +36,7 @@ void BareArena::Show() {
     }
     paint.paintableController->SetTeams(level->SpawnPoints());
     paint.paintableController->EnablePainting();
+    paint.water->SetGlassRenderer(level->GlassRenderer());
     paint.water->SetShadow(level->ShadowTexture(), level->ShadowTiling());
     Navigation::SetData(level->GetNavMeshData());
 }

@@ -5,10 +5,12 @@
 #include "match/arena/level_present_point.h"
 #include "match/arena/tower_teleport_point.h"
 #include "match/arena/turret_point.h"
+#include "platform/render/components/mesh_renderer.h"
 #include "scenes/arena/arena_scenery.h"
 #include "scenes/arena/arena_surfaces.h"
 #include "scenes/arena/arena_textures.h"
 #include "scenes/arena/fence.h"
+#include "scenes/arena/sea.h"
 
 namespace overcoat {
 
@@ -102,7 +104,7 @@ Level::Scenery BuildArenaObjects(SceneObject& root, const ArenaPlan& plan) {
     const SeaShadow shadow = DrawSeaShadow(plan);
     return {.navMesh = BakeNavigation(root, plan),
             .presentPoints = BuildIntro(points, plan),
-            .glassRenderer = {},  // Ponds are holes that show the sea itself.
+            .glassRenderer = BuildCoastalSea(root, plan),
             .shadowTexture = shadow.texture,
             .shadowTiling = shadow.tiling};
 }

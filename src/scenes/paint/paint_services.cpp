@@ -12,17 +12,13 @@
 #include "platform/render/components/light.h"
 #include "platform/render/components/mesh_renderer.h"
 #include "platform/render/material/material.h"
-#include "platform/render/mesh/mesh.h"
-#include "platform/render/mesh/shapes.h"
-#include "scenes/arena/plan/arena_plan.h"
+#include "scenes/arena/sea.h"
 #include "scenes/paint/burst_meshes.h"
 #include "scenes/paint/flip_books.h"
 
 namespace overcoat {
 
 namespace {
-
-constexpr float kSeaSize = 1200.0F;
 
 SplashCotroller::PoolSettings ExplosionPool(const ContentNode& pool) {
     return {FlipBookTemplate(pool.Read<std::string>("flipBook")), pool.Read<int>("amount")};
@@ -49,13 +45,6 @@ SplashCotroller& BuildSplashes(SceneObject& parent, const ContentNode& pools) {
             .machineGunBulletSplash = BlobPool(pools["machineGunBulletSplash"], blobs),
             .bloblobberFloorSplash = BlobPool(pools["bloblobberFloorSplash"], blobs),
         });
-}
-
-Water& BuildSea(SceneObject& parent) {
-    SceneObject& sea = parent.AddChild("Sea", Vec3::Up() * ArenaPlan::kSeaHeight);
-    sea.Add<MeshRenderer>(Mesh::Create(shapes::Plane(Vec2::One() * kSeaSize)),
-                          Material::Create("water"));
-    return sea.Add<Water>();
 }
 
 LightSettings& BuildLights(SceneObject& parent, const ContentNode& tuning) {
@@ -88,7 +77,7 @@ PaintServices BuildPaintServices(SceneObject& parent, Camera& levelCamera) {
         .paintableController = paint.Add<PaintableController>(
             tuning.Read<PaintableController::Settings>("controller"), manager),
         .splashCotroller = BuildSplashes(paint, tuning["splashes"]),
-        .water = BuildSea(paint),
+        .water = BuildOpenSea(paint),
         .lightSettings = BuildLights(paint, tuning["lights"]),
     };
 }

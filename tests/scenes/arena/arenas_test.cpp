@@ -7,6 +7,9 @@
 #include "match/cameras/camera_viewport.h"
 #include "platform/content/content.h"
 #include "platform/physics/physics.h"
+#include "platform/render/components/mesh_renderer.h"
+#include "platform/render/mesh/curves.h"
+#include "platform/render/mesh/mesh.h"
 #include "playtest/bare_arena.h"
 #include "scenes/arena/plan/arena_rules.h"
 #include "support/runtime_fixture.h"
@@ -109,6 +112,28 @@ TEST_P(RealArena, NobodyCanFallOff) {
             EXPECT_TRUE(Physics::Raycast(hit->point - way * 0.1F, Vec3::Down(), 20.0F, kFloors));
         }
     }
+}
+
+TEST_P(RealArena, TheSeaFillsExactlyWhatIsNotLand) {
+    const auto areaOf = [](const std::vector<Outline>& outlines) {
+        float area = 0.0F;
+        for (const Outline& outline : outlines) {
+            std::vector<Vec2> places;
+            for (const Outline::Point& point : outline.Points()) {
+                places.push_back(point.place);
+            }
+            area += shapes::SignedArea(places);
+        }
+        return area;
+    };
+    const std::vector<Vertex>& corners = level.GlassRenderer()->GetMesh()->Data().vertices;
+    float sea = 0.0F;
+    for (std::size_t i = 0; i < corners.size(); i += 3) {
+        const Vec3 first = corners[i].position;
+        sea += Cross(corners[i + 1].position - first, corners[i + 2].position - first).Length() / 2;
+    }
+    const float square = 4.0F * ArenaPlan::kReach * ArenaPlan::kReach;
+    EXPECT_NEAR(sea, square - areaOf(plan.islands) + areaOf(plan.ponds), 2.0F);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, RealArena, testing::Range(1, kArenaCount));

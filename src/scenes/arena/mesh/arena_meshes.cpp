@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/render/mesh/shapes.h"
 #include "scenes/arena/mesh/sweep.h"
 
 namespace overcoat {
@@ -130,14 +131,36 @@ private:
 
     /// `shore` has its normals towards the water.
     void AddShore(const Outline& shore) {
-        for (const Stretch& stretch : StretchesOf(shore)) {
-            const Vec2 middle = (stretch.from.place + stretch.to.place) / 2.0F;
-            const auto opens = [&](const Outline& gap) { return gap.Contains(middle); };
-            if (std::ranges::none_of(_plan.gaps, opens)) {
+        const std::vector<Stretch> stretches = StretchesOf(shore);
+        bool wasOpen = IsOpen(stretches.back());
+        for (const Stretch& stretch : stretches) {
+            const bool isOpen = IsOpen(stretch);
+            if (!isOpen) {
                 AddBorder(stretch);
             }
+            if (isOpen != wasOpen) {
+                AddGatePost(stretch.from);
+            }
+            wasOpen = isOpen;
             AddHull(stretch);
         }
+    }
+
+    bool IsOpen(const Stretch& stretch) const {
+        const Vec2 middle = (stretch.from.place + stretch.to.place) / 2.0F;
+        return std::ranges::any_of(_plan.gaps,
+                                   [&](const Outline& gap) { return gap.Contains(middle); });
+    }
+
+    /// Closes the end of a border at a gap.
+    void AddGatePost(const Outline::Point& end) {
+        constexpr float kRadius = kBorderWidth / 2.0F + kSunk;
+        constexpr float kHeight = kBorderHeight + 2.0F * kBevel;
+        const Vec3 foot = kGround.PointAt(end.place + end.normal * (kBorderWidth / 2.0F));
+        _meshes.hull.Append(
+            shapes::Cylinder(kRadius, kRadius, kHeight + kBevel, kBevel)
+                .SetColor(_plan.hullColor)
+                .Transform(Mat4::Compose(foot + Vec3::Up() * ((kHeight - kBevel) / 2.0F))));
     }
 
     void AddBorder(const Stretch& stretch) {

@@ -14,6 +14,7 @@ namespace overcoat {
 struct ArenaPlan {
     static constexpr float kGroundHeight = 4.48F;  ///< In the world.
     static constexpr float kSeaHeight = 1.0F;      ///< In the world.
+    static constexpr float kReach = 120.0F;        ///< Islands lie within it along x and z.
 
     /// A deck, a block or a mark.
     struct Shape {

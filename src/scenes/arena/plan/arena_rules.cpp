@@ -32,6 +32,16 @@ void CheckMarkers(const ArenaPlan& plan, const ContentNode& file, const Markers&
     }
 }
 
+void CheckShores(const ArenaPlan& plan, const ContentNode& file) {
+    for (const Outline& island : plan.islands) {
+        for (const Outline::Point& point : island.Points()) {
+            const float reach = std::max(std::abs(point.place.x), std::abs(point.place.y));
+            Require(file, reach < ArenaPlan::kReach, "shore", point.place,
+                    "lie within 120 of the middle");
+        }
+    }
+}
+
 void CheckSlopes(const ArenaPlan& plan, const ContentNode& file) {
     for (const ArenaPlan::Ramp& ramp : plan.ramps) {
         const float rise = plan.FloorHeight(ramp.top) - plan.FloorHeight(ramp.foot);
@@ -105,6 +115,7 @@ void CheckArena(const ArenaPlan& plan, const ContentNode& file) {
     CheckMarkers(plan, file, plan.teleports, "teleport");
     CheckMarkers(plan, file, plan.roams, "roam");
     CheckSlopes(plan, file);
+    CheckShores(plan, file);
     for (const ArenaPlan::Prop& prop : plan.props) {
         Require(file, Content::Exists("models/" + prop.model + ".json"), "prop", prop.place,
                 "name a model in models/props");
