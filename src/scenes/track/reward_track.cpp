@@ -94,6 +94,7 @@ RewardTrack BuildRewardTrack(SceneObject& parent, const MainMenu& menu, const Lo
     panel.back->onClick.Add([&track] { track.OnPanelClose(); });
 
     MainMenuTutorial::Links links = LinksInto(menu, loot);
+    links.buttonInteractible.emplace_back(canvas.Add<ui::CanvasGroup>());
     links.battlePass = track;
     links.littleBattlePass = little.panel;
     links.littlePanelBattlePass = little.button;

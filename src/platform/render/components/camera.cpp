@@ -76,12 +76,6 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     return ViewportToWorldPoint({screen.x / pixels.x, screen.y / pixels.y, screen.z});
 }
 
-Ray Camera::ScreenPointToRay(Vec2 screen) const {
-    const Vec3 origin = ScreenToWorldPoint({screen.x, screen.y, _settings.nearClip});
-    return {origin,
-            (ScreenToWorldPoint({screen.x, screen.y, _settings.farClip}) - origin).Normalized()};
-}
-
 View Camera::CurrentView() const {
     View view(Object().Position(), Object().Rotation(), LensOf(_settings), PixelSize());
     view.layers = _settings.layers;

@@ -69,7 +69,6 @@ public:
     Vec3 ViewportToWorldPoint(Vec3 viewport) const;
     Vec3 WorldToScreenPoint(Vec3 world) const;
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
-    Ray ScreenPointToRay(Vec2 screen) const;
     View CurrentView() const;
 
     /// Draws into the target texture now, live or not. A `replacement` draws the opaque things with
