@@ -6,6 +6,7 @@
 #include "platform/device/device.h"
 #include "platform/input/input_queue.h"
 #include "platform/storage/key_value_store.h"
+#include "progression/settings/flag_manager.h"
 #include "services/adverts/app_lovin_manager.h"
 #include "services/notices/rich_text_click.h"
 #include "services/profile/morvik_region.h"
@@ -104,9 +105,9 @@ TEST_F(NoticesTest, TheCountryIsLookedUpOnTheFirstStartOnly) {
     UseServices(R"({"geoHost": "HOST"})");
     server.Serve("/json.gp", {.body = R"({"geoplugin_countryCode": "SE"})"});
     LaunchToMenu();
-    const ui::SpriteRef defaultFlag = GameSettings::FlagSprite();
     ASSERT_TRUE(Await([] { return GameSettings::CountryCode() == "se"; }));
-    EXPECT_NE(GameSettings::FlagSprite(), defaultFlag);
+    EXPECT_EQ(GameSettings::FlagSprite(), FlagManager::GetFlagSprite("se"));
+    EXPECT_NE(GameSettings::FlagSprite(), FlagManager::GetFlagSprite("default"));
     Start();
     EXPECT_EQ(GameSettings::CountryCode(), "se");
     EXPECT_EQ(server.Requests("/json.gp").size(), 1U);
