@@ -7,4 +7,4 @@ source tools/setup.sh
 
 install_packages
 build release bench
-exec build/bench "$@"
+exec build/bench "$@" 2>build/bench.log

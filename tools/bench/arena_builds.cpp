@@ -1,7 +1,6 @@
-#include <chrono>
-
 #include "bench/measurements.h"
 #include "bench/table.h"
+#include "bench/usage.h"
 #include "paint/level.h"
 #include "platform/core/runtime.h"
 #include "platform/scene/scene.h"
@@ -10,16 +9,15 @@
 namespace overcoat::bench {
 
 void MeasureArenaBuilds() {
-    using Clock = std::chrono::steady_clock;
     const Runtime runtime;
     const std::vector<Ref<Level>> levels = BuildArenas(Scene::Create("Arenas"));
     for (std::size_t index = 1; index < levels.size(); ++index) {
         SceneObject& arena = levels[index]->Object();
-        const auto start = Clock::now();
+        const Stopwatch build;
         levels[index]->Init();
-        const std::chrono::duration<double, std::milli> taken = Clock::now() - start;
+        const double taken = build.Milliseconds();
         arena.SetActive(false);
-        PrintRow("first build of " + arena.Name(), taken.count());
+        PrintRow("first build of " + arena.Name(), taken, "ms");
     }
 }
 

@@ -3,7 +3,24 @@
 /// Each has a file of its own, makes its own runs, and prints its rows of the table.
 namespace overcoat::bench {
 
-/// The first real arena under 30 new brushes a frame, at 1280x720 and both quality levels.
+/// The size of every picture, in pixels.
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+/// From the menu through a match on the busiest arena to its result, at one quality level.
+void MeasureLowFrames();
+void MeasureMediumFrames();
+
+/// How much faster than real time a match runs with nothing drawn.
+void MeasureSimulation();
+
+/// A first start, from nothing to the first frame that can be played.
+void MeasureLaunch();
+
+/// What fifty matches over all arenas and guns leave behind.
+void MeasureGrowth();
+
+/// The first real arena under 30 new brushes a frame, at both quality levels.
 void MeasurePaintFrames();
 
 /// How long each real arena takes to be built when it is first shown.

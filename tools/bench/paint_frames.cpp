@@ -16,7 +16,7 @@ constexpr float kReach = 40.0F;
 
 double MedianFrame(QualityLevel quality) {
     Runtime runtime;
-    Graphics::Open({.offscreen = true, .width = 1280, .height = 720, .title = {}});
+    Graphics::Open({.offscreen = true, .width = kWidth, .height = kHeight, .title = {}});
     RenderSettings::Current().quality = quality;
     playtest::BareArena arena(1);
     arena.WatchFrom(kPlayer);
@@ -32,8 +32,10 @@ double MedianFrame(QualityLevel quality) {
 }  // namespace
 
 void MeasurePaintFrames() {
-    PrintRow("arena frame, 30 brushes, Low (median)", MedianFrame(QualityLevel::Low), 12.0);
-    PrintRow("arena frame, 30 brushes, Medium (median)", MedianFrame(QualityLevel::Medium), 20.0);
+    PrintRow("arena frame, 30 brushes, Low (median)", MedianFrame(QualityLevel::Low), "ms",
+             AtMost(12.0));
+    PrintRow("arena frame, 30 brushes, Medium (median)", MedianFrame(QualityLevel::Medium), "ms",
+             AtMost(20.0));
 }
 
 }  // namespace overcoat::bench

@@ -7,13 +7,17 @@
 namespace overcoat::bench {
 
 void PrintHeading() {
-    fmt::print("{:<52} {:>8} {:>8}\n", "measurement", "ms", "budget");
+    fmt::print("{:<56} {:>8} {:<4} {:>10}\n", "measurement", "value", "", "target");
+    std::fflush(stdout);
 }
 
-void PrintRow(std::string_view name, double milliseconds, std::optional<double> budget) {
-    fmt::print("{:<52} {:>8.1f}", name, milliseconds);
-    if (budget) {
-        fmt::print(" {:>8.1f}  {}", *budget, milliseconds <= *budget ? "ok" : "OVER");
+void PrintRow(std::string_view name, double value, std::string_view unit,
+              std::optional<Target> target) {
+    fmt::print("{:<56} {:>8.1f} {:<4}", name, value, unit);
+    if (target) {
+        const bool isReached = target->isLeast ? value >= target->value : value <= target->value;
+        fmt::print(" {} {:>7.1f}  {}", target->isLeast ? ">=" : "<=", target->value,
+                   isReached ? "ok" : "MISSED");
     }
     fmt::print("\n");
     std::fflush(stdout);

@@ -76,12 +76,12 @@ Timing Driver::TakeTiming() {
         return {};
     }
     std::ranges::sort(times);
+    constexpr double kMilliseconds = 1000.0;
     const auto percentile = [&](std::size_t percent) {
-        constexpr double kMilliseconds = 1000.0;
         return times[times.size() * percent / 100] * kMilliseconds;
     };
     return {static_cast<int>(times.size()), std::accumulate(times.begin(), times.end(), 0.0),
-            percentile(50), percentile(99)};
+            percentile(50), percentile(99), times.back() * kMilliseconds};
 }
 
 }  // namespace overcoat::playtest

@@ -19,6 +19,7 @@ struct Timing {
     double seconds = 0.0;
     double p50 = 0.0;  ///< Milliseconds.
     double p99 = 0.0;
+    double longest = 0.0;
 };
 
 /// Runs frames on a virtual clock, and lends the script a finger. A fault throws.

@@ -1,0 +1,61 @@
+#include <fmt/core.h>
+
+#include "bench/measurements.h"
+#include "bench/table.h"
+#include "bench/usage.h"
+#include "bench/veteran_game.h"
+#include "match/lifecycle/level_controller.h"
+#include "playtest/game_state.h"
+#include "weapons/weapon_type.h"
+
+namespace overcoat::bench {
+namespace {
+
+constexpr int kEarlyMatch = 10;
+constexpr int kLateMatch = 50;
+
+WeaponType GunFor(int match) {
+    const auto gun = static_cast<WeaponType>(match % kWeaponTypeCount);
+    return gun == WeaponType::Roller ? WeaponType::Pistol : gun;
+}
+
+/// A short match that draws one frame of each screen, so that their textures are made.
+void PlayMatch(VeteranGame& game, int match) {
+    const std::string glance = "draw on\nwait 0.02\ndraw off\n";
+    const int arena = 1 + match % (LevelController::Instance()->LevelAmount() - 1);
+    game.Play(fmt::format("match {} {}\n", arena, NameOf(GunFor(match))) + glance);
+    game.Play("until match 30\nautoplay on\nwait 8\nautoplay off\n" + glance);
+    game.EndMatch();
+    game.Play("wait 8\n" + glance + "tap next\nuntil menu 10\n" + glance);
+}
+
+struct Footprint {
+    double mebibytes = AllocatedMebibytes();
+    double objects = playtest::ReadGameState().objects;
+};
+
+Footprint PlayMatches(VeteranGame& game, int first, int last) {
+    for (int match = first; match <= last; ++match) {
+        PlayMatch(game, match);
+    }
+    return {};
+}
+
+double Percent(double from, double to) {
+    return 100.0 * (to - from) / from;
+}
+
+}  // namespace
+
+void MeasureGrowth() {
+    VeteranGame game({.width = kWidth, .height = kHeight});
+    const Footprint early = PlayMatches(game, 1, kEarlyMatch);
+    const Footprint late = PlayMatches(game, kEarlyMatch + 1, kLateMatch);
+    PrintRow("memory in use after 10 short matches", early.mebibytes, "MiB");
+    PrintRow("  growth to the 50th", Percent(early.mebibytes, late.mebibytes), "%", AtMost(5.0));
+    PrintRow("scene objects after 10 short matches", early.objects, "");
+    PrintRow("  growth to the 50th", Percent(early.objects, late.objects), "%");
+    PrintRow("peak memory over all arenas and guns", PeakMebibytes(), "MiB", AtMost(330.0));
+}
+
+}  // namespace overcoat::bench

@@ -1,0 +1,31 @@
+#include <thread>
+
+#include "bench/measurements.h"
+#include "bench/table.h"
+#include "bench/usage.h"
+#include "platform/core/runtime.h"
+#include "playtest/driver.h"
+#include "playtest/game_state.h"
+#include "playtest/options.h"
+#include "playtest/temporary_folder.h"
+
+namespace overcoat::bench {
+
+void MeasureLaunch() {
+    const Stopwatch launch;
+    const TemporaryFolder dataFolder;
+    Runtime runtime({.dataFolder = dataFolder.Path()});
+    playtest::Options{.width = kWidth, .height = kHeight}.Launch();
+    // The loading screen waits for a time, so here the frames follow the real clock.
+    constexpr std::chrono::duration<float> kFrame(playtest::Driver::kFrameSeconds);
+    auto lastStart = std::chrono::steady_clock::now();
+    while (playtest::CurrentScreen() == playtest::GameScreen::Loader) {
+        const auto start = std::chrono::steady_clock::now();
+        runtime.RunFrame(std::chrono::duration<float>(start - lastStart).count());
+        lastStart = start;
+        std::this_thread::sleep_until(start + kFrame);
+    }
+    PrintRow("launch to the tutorial's first frame", launch.Milliseconds(), "ms", AtMost(2400.0));
+}
+
+}  // namespace overcoat::bench

@@ -1,0 +1,37 @@
+#include "bench/usage.h"
+
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <ctime>
+
+namespace overcoat::bench {
+namespace {
+
+constexpr double kKibi = 1024.0;
+
+double MillisecondsOf(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    const auto spent = std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+    return std::chrono::duration<double, std::milli>(spent).count();
+}
+
+}  // namespace
+
+ProcessorTime ProcessorTime::Now() {
+    return {MillisecondsOf(CLOCK_THREAD_CPUTIME_ID), MillisecondsOf(CLOCK_PROCESS_CPUTIME_ID)};
+}
+
+double PeakMebibytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / kKibi;
+}
+
+double AllocatedMebibytes() {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (kKibi * kKibi);
+}
+
+}  // namespace overcoat::bench

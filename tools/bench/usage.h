@@ -1,0 +1,34 @@
+#pragma once
+
+#include <chrono>
+
+namespace overcoat::bench {
+
+/// Wall time since it was made.
+class Stopwatch {
+public:
+    double Milliseconds() const {
+        return std::chrono::duration<double, std::milli>(Clock::now() - _start).count();
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    Clock::time_point _start = Clock::now();
+};
+
+/// Milliseconds that the processor has worked. Unlike wall time, they change little with whatever
+/// else the machine is doing.
+struct ProcessorTime {
+    double mainThread = 0.0;
+    double allThreads = 0.0;
+
+    static ProcessorTime Now();
+};
+
+/// The most that the process has had resident, libraries included.
+double PeakMebibytes();
+/// What the process has allocated and not freed, which includes a software renderer's textures.
+double AllocatedMebibytes();
+
+}  // namespace overcoat::bench

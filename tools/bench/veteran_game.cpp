@@ -1,0 +1,23 @@
+#include "bench/veteran_game.h"
+
+#include "foundation/save/save_controller.h"
+#include "match/lifecycle/level_timer.h"
+#include "platform/scene/scene.h"
+
+namespace overcoat::bench {
+
+VeteranGame::VeteranGame(const playtest::Options& options)
+    : _runtime({.seed = options.seed, .dataFolder = _dataFolder.Path()}) {
+    constexpr int kMatchesPlayed = 100;
+    SaveController::SaveToFile({.levelCount = kMatchesPlayed, .isTutorialDone = true});
+    options.Launch();
+    _script.emplace(_runtime, [](const std::string&) {});
+    Play("until menu 10");
+}
+
+void VeteranGame::EndMatch() {
+    Scene::FindAll<LevelTimer>().at(0)->SetDuration(0.0F);
+    Play("until result 10");
+}
+
+}  // namespace overcoat::bench

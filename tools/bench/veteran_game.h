@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/core/runtime.h"
+#include "playtest/options.h"
+#include "playtest/script.h"
+#include "playtest/temporary_folder.h"
+
+namespace overcoat::bench {
+
+/// Four teams of three, and the slowest frames.
+constexpr int kBusiestArena = 3;
+
+/// A run of the whole game for a player of so many matches that the bots carry every gun.
+class VeteranGame {
+public:
+    /// Launches the game, and runs it to the menu's first frame.
+    explicit VeteranGame(const playtest::Options& options);
+
+    /// Commands of docs/playtest.md, one a line.
+    void Play(const std::string& commands) { _script->Run(commands); }
+    playtest::Driver& GetDriver() { return _script->GetDriver(); }
+
+    /// Lets the match's clock run out, and runs on to the result screen.
+    void EndMatch();
+
+private:
+    TemporaryFolder _dataFolder;
+    Runtime _runtime;
+    std::optional<playtest::Script> _script;
+};
+
+}  // namespace overcoat::bench
