@@ -8,6 +8,7 @@
 #include "characters/look/character_ik.h"
 #include "weapons/ai/weapon_ai.h"
 #include "weapons/input/weapon_input_handler.h"
+#include "weapons/input/weapon_input_system.h"
 #include "weapons/weapon_rotator.h"
 
 namespace overcoat {
@@ -26,6 +27,9 @@ void Weapon::Init() {
 void Weapon::BindOwner(Character& owner) {
     if (_inputHandler) {
         _inputHandler->Disable();
+    }
+    if (owner.IsPlayer()) {
+        WeaponInputSystem::Current().ForgetDrag();
     }
     _owner = owner;
     _inputHandler = owner.IsPlayer() ? MakeInputHandler() : nullptr;

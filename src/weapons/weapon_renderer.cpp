@@ -23,9 +23,7 @@ void WeaponRenderer::SetOutline(float scale) {
 void LiquidWeaponRenderer::SetTeamColor(Team team) {
     const LiquidColor colors = ColorContainer::Instance()->GetLiquidColor(team);
     for (const Ref<MeshRenderer>& liquid : _liquids) {
-        liquid->Properties().SetColor("_Color", colors.color);
-        liquid->Properties().SetColor("_UpColor", colors.upColor);
-        liquid->Properties().SetColor("_EdgrColor", colors.edgeColor);
+        colors.ApplyTo(liquid->Properties());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "characters/feedback/combo.h"
 #include "characters/feedback/death_particles_pool.h"
+#include "characters/feedback/respawn_counter.h"
 #include "characters/feedback/respawn_field.h"
 #include "characters/look/character_skin.h"
 #include "characters/roster/charcter_stats_manager.h"
@@ -9,9 +10,11 @@
 #include "characters/swimming/bot_swimmer.h"
 #include "foundation/math/custom_extentions.h"
 #include "match/lifecycle/level_timer.h"
+#include "match/settings/level_settings.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "support/character_fixture.h"
+#include "weapons/weapon.h"
 
 namespace overcoat {
 
@@ -100,6 +103,28 @@ TEST_F(RosterTest, ALastTeamThatIsNotThePlayersIsNoWin) {
     Controller().DestroyTeamCharacters(Team::Team2);
     Play("until result 10");
     EXPECT_EQ(State().wins, wins);
+}
+
+TEST_F(RosterTest, ThePlayerCanBeRemovedTwice) {
+    Controller().DestroyTeamCharactersExclude(Team::Team2);
+    Controller().DestroyTeamCharacters(Team::Team1);
+    Play("until result 10\nwait 8\ntap next\nuntil menu 20");
+    StartMatch();
+    EXPECT_TRUE(ThePlayer().IsAlive() && ThePlayer().GetWeapon().IsActivated());
+}
+
+TEST_F(RosterTest, TheLongCountdownWaitsForItsAdvertAndEndsWhenTheAppComesBack) {
+    auto& counter = The<RespawnCounter>();
+    The<RespawnField>().StartRespawn();
+    int done = 0;
+    counter.SetOnCountDone([&] { ++done; });
+    counter.StartLargeCounter();
+    Play("wait 20");
+    EXPECT_EQ(done, 0);
+
+    counter.ShowAd(The<LevelSettings>());
+    Play("pause\nresume\nwait 0.1\npause\nresume\nwait 0.1");
+    EXPECT_EQ(done, 1);
 }
 
 TEST_F(RosterTest, TheCrownGoesToTheSoleLeaderAndOnWhenItsTeamIsOut) {

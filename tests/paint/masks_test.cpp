@@ -138,6 +138,17 @@ TEST_F(Masks, PaintSurvivesPassesElsewhereButNotTheMatch) {
     EXPECT_EQ(SetAt(spots[0]), Team::Neutral);
 }
 
+TEST_F(Masks, ASurfaceWithoutTexturesSkipsItsPasses) {
+    const Spot spot = Aim(kFloor);
+    spot.surface->DestroyTextures();
+    spot.surface->DrawByBazooka(Team::Team1, spot.point, 3.0F);
+    RunFor(1.0F);
+    spot.surface->CreateTextures();
+    RunFrames(2);
+    EXPECT_EQ(SetAt(spot), Team::Neutral);
+    EXPECT_TRUE(Ground().CanSwimOnPoint(Team::Team1, spot.point));
+}
+
 TEST_F(Masks, BrushesGrowOnScreenOnly) {
     Ground().DrawByBazooka(Team::Team1, kFloor, 7.0F);
     Ground().DrawByBazooka(Team::Team1, kOffScreen, 7.0F);

@@ -28,7 +28,6 @@ public:
 
     void Flash(bool withVibration);
     void DisableFlash();
-    bool IsFlashing() const { return _isFlashing; }
 
 private:
     void OnCreate() override;

@@ -16,12 +16,7 @@ constexpr float kHighlightOutlineScale = 0.3F;
 void CharacterRenderer::UpdateTeamColor(Team team, bool getOrigin) {
     const ColorContainer& colors = *ColorContainer::Instance();
     _links.solids.SetColor("_Color", colors.GetCharacterColor(team, getOrigin));
-
-    const LiquidColor liquid = colors.GetLiquidColor(team, getOrigin);
-    PropertyBlock& paint = _links.liquid->Properties();
-    paint.SetColor("_Color", liquid.color);
-    paint.SetColor("_UpColor", liquid.upColor);
-    paint.SetColor("_EdgrColor", liquid.edgeColor);
+    colors.GetLiquidColor(team, getOrigin).ApplyTo(_links.liquid->Properties());
 
     SetUnSelected();
     _hasColors = true;

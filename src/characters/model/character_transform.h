@@ -11,6 +11,8 @@ public:
     Vec3 Forvard() const { return Object().Forward(); }
     Quat Rotation() const { return Object().Rotation(); }
     void SetPosition(Vec3 position) { Object().SetPosition(position); }
+    /// Without collisions.
+    void AddPosition(Vec3 direction) { SetPosition(Position() + direction); }
     void SetRotation(Quat rotation) { Object().SetRotation(rotation); }
     void SetScale(Vec3 scale) { Object().SetLocalScale(scale); }
 

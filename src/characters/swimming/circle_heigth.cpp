@@ -1,5 +1,6 @@
 #include "characters/swimming/circle_heigth.h"
 
+#include "characters/targets/aim_math.h"
 #include "foundation/math/custom_extentions.h"
 #include "platform/physics/physics.h"
 #include "platform/render/components/camera.h"
@@ -19,23 +20,13 @@ void CircleHeigth::OnCreate() {
 }
 
 void CircleHeigth::OnFrame() {
-    Vec3 position = KeptInView(_player->Position() + _player->Forward() * _settings.distance);
+    const Vec3 ahead = _player->Position() + _player->Forward() * _settings.distance;
+    Vec3 position = KeepInView(*Ref<Camera>(Camera::Main()), ahead, _objectBound, -_objectBound);
     if (const auto ground = Physics::Raycast(AddY(position, kProbeHeight), Vec3::Down(),
                                              kProbeLength, _settings.layerMask)) {
         position.y = ground->point.y;
     }
     Object().SetPosition(position);
-}
-
-Vec3 CircleHeigth::KeptInView(Vec3 position) const {
-    const Ref<Camera> camera = Camera::Main();
-    const float depth = Distance(position, camera->Object().Position());
-    const Vec3 bottomLeft = camera->ViewportToWorldPoint({0.0F, 0.0F, depth});
-    const Vec3 bottomRight = camera->ViewportToWorldPoint({1.0F, 0.0F, depth});
-    const Vec3 top = camera->ViewportToWorldPoint({0.5F, 1.0F, depth});
-    position.x = Clamp(position.x, top.x + _objectBound, bottomLeft.x - _objectBound);
-    position.z = Clamp(position.z, bottomLeft.z - _objectBound, bottomRight.z - _objectBound);
-    return position;
 }
 
 }  // namespace overcoat

@@ -19,8 +19,6 @@ private:
     void OnCreate() override;
     void OnFrame() override;
 
-    Vec3 KeptInView(Vec3 position) const;
-
     Settings _settings;
     Ref<SceneObject> _player;
     float _objectBound = 0.0F;  ///< The marker's radius.

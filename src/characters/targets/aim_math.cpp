@@ -4,6 +4,7 @@
 
 #include "foundation/math/custom_extentions.h"
 #include "platform/math/scalar.h"
+#include "platform/render/components/camera.h"
 
 namespace overcoat {
 
@@ -48,6 +49,16 @@ float Parabaloid::GetAngle(float maxHeight, float heightDiff, float distance) {
     const Parabola arc(maxHeight, heightDiff, std::max(distance, kMinDistance));
     const double slope = 2.0 * arc.curvature * (kLaunchOffset - arc.peak);
     return static_cast<float>(std::atan(slope)) * kRadToDeg;
+}
+
+// The screen's top is towards -X and its right towards +Z.
+Vec3 KeepInView(const Camera& camera, Vec3 point, float margin, float rightReach) {
+    const float depth = Distance(point, camera.Object().Position());
+    const Vec3 bottomLeft = camera.ViewportToWorldPoint({0.0F, 0.0F, depth});
+    const Vec3 bottomRight = camera.ViewportToWorldPoint({1.0F, 0.0F, depth});
+    const Vec3 top = camera.ViewportToWorldPoint({0.5F, 1.0F, depth});
+    return {Clamp(point.x, top.x + margin, bottomLeft.x - margin), point.y,
+            Clamp(point.z, bottomLeft.z - margin, bottomRight.z + rightReach)};
 }
 
 }  // namespace overcoat

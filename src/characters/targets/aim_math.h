@@ -4,6 +4,8 @@
 
 namespace overcoat {
 
+class Camera;
+
 /// The pitch of a weapon.
 class AngleCalculator {
 public:
@@ -20,5 +22,9 @@ public:
     /// The launch angle in degrees.
     static float GetAngle(float maxHeight, float heightDiff, float distance);
 };
+
+/// Moves a point over the ground until an arena camera sees it, `margin` inside the top and bottom
+/// edges. It may lie `margin` beyond the left edge, and `rightReach` beyond the right one.
+Vec3 KeepInView(const Camera& camera, Vec3 point, float margin, float rightReach);
 
 }  // namespace overcoat

@@ -34,9 +34,7 @@ void TurretRenderer::SetColor(Team team) {
 void TurretRenderer::Tint(const GlowingColor& body, const LiquidColor& paint) {
     _body.Get().SetColor("_Color", body.color);
     _body.Get().SetColor("_GlowColor", body.glowColor);
-    _paint.Get().SetColor("_Color", paint.color);
-    _paint.Get().SetColor("_UpColor", paint.upColor);
-    _paint.Get().SetColor("_EdgrColor", paint.edgeColor);
+    paint.ApplyTo(_paint.Get());
 }
 
 }  // namespace overcoat

@@ -29,6 +29,14 @@ struct LiquidColor {
     Color edgeColor;
 
     CONTENT_FIELDS(color, upColor, edgeColor)
+
+    /// Sets the three properties of a material or a property block.
+    template <class Properties>
+    void ApplyTo(Properties& properties) const {
+        properties.SetColor("_Color", color);
+        properties.SetColor("_UpColor", upColor);
+        properties.SetColor("_EdgrColor", edgeColor);
+    }
 };
 
 /// The colours of the bar and the name over a character.

@@ -28,4 +28,12 @@ void PaintPool::ReturnPaint(PaintUnit& unit) {
     }
 }
 
+std::vector<Ref<SceneObject>> PaintPool::GetPaintTransforms() const {
+    std::vector<Ref<SceneObject>> objects;
+    for (auto unit = _paintUnits.rbegin(); unit != _paintUnits.rend(); ++unit) {
+        objects.emplace_back((*unit)->Object());
+    }
+    return objects;
+}
+
 }  // namespace overcoat

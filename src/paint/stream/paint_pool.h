@@ -22,6 +22,8 @@ public:
     PaintUnit* RequestPaint();
     /// Does nothing for a drop that is not flying.
     void ReturnPaint(PaintUnit& unit);
+    /// The objects of the idle drops, the next to fly first.
+    std::vector<Ref<SceneObject>> GetPaintTransforms() const;
 
 private:
     ObjectTemplate _paintUnitObject;

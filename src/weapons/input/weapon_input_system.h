@@ -23,6 +23,9 @@ public:
     static void AddHandler(IWeaponInputHandler& handler);
     static void RemoveHandler(IWeaponInputHandler& handler);
 
+    /// Drops a frozen drag, whose release would otherwise fire the next match's weapon.
+    void ForgetDrag() { _isDrag = false; }
+
 private:
     void OnAttach() override;
     void OnFrame() override;

@@ -1,10 +1,10 @@
 #include "weapons/launchers/launcher.h"
 
 #include "characters/model/character.h"
+#include "characters/targets/aim_math.h"
 #include "foundation/sound/sound_controller.h"
 #include "match/cameras/cameras_controller.h"
 #include "platform/physics/physics.h"
-#include "platform/render/components/camera.h"
 #include "weapons/aim/weapon_aim.h"
 #include "weapons/hits/collision_controller.h"
 #include "weapons/weapon_rotator.h"
@@ -18,17 +18,6 @@ constexpr float kBotProbeHeight = 10.0F;
 constexpr float kProbeDepth = 20.0F;
 
 constexpr float kForwardTapShare = 0.8F;  ///< Of the farthest distance.
-
-/// The screen's top is towards -X and its right towards +Z.
-Vec3 KeepInView(Vec3 point, float margin) {
-    const Camera& camera = CamerasController::Cameras()->GetLevelCamera();
-    const float depth = Distance(point, camera.Object().Position());
-    const Vec3 bottomLeft = camera.ViewportToWorldPoint({0.0F, 0.0F, depth});
-    const Vec3 bottomRight = camera.ViewportToWorldPoint({1.0F, 0.0F, depth});
-    const Vec3 top = camera.ViewportToWorldPoint({0.5F, 1.0F, depth});
-    return {Clamp(point.x, top.x + margin, bottomLeft.x - margin), point.y,
-            Clamp(point.z, bottomLeft.z - margin, bottomRight.z + margin)};
-}
 
 }  // namespace
 
@@ -106,7 +95,8 @@ void Launcher::FindLandingPoint() {
     const float distance = LerpUnclamped(MinDistance(), MaxDistance(), _aimOffset);
     Vec3 point = Owner().Position() + Owner().GetForward() * distance;
     if (IsPlayerOwned()) {
-        point = KeepInView(point, _settings.reach.circleOffset);
+        const float margin = _settings.reach.circleOffset;
+        point = KeepInView(CamerasController::Cameras()->GetLevelCamera(), point, margin, margin);
     }
     const float height = IsPlayerOwned() ? kPlayerProbeHeight : kBotProbeHeight;
     const auto ground =

@@ -23,7 +23,6 @@ public:
     explicit PaintRollerInputHandler(PaintRoller& roller) : _paintRoller(roller) {}
 
     void OnStartDrag() override { _paintRoller->StartAim(); }
-    void OnStopDrag() override {}
 
 private:
     Ref<PaintRoller> _paintRoller;

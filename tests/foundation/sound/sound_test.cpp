@@ -140,6 +140,17 @@ TEST_F(SoundTest, EachShooterHasOneLoopUntilItIsStopped) {
     EXPECT_EQ(muzzle.ChildCount(), 0);
 }
 
+TEST_F(SoundTest, ACueWithoutAClipIsSkipped) {
+    auto& sounds = Scene::Create("Mute").Add<SoundController>(SoundController::Settings{},
+                                                              SoundController::Links{});
+    sounds.PlayButtonSound();
+    sounds.PlayPlayerPistolSound();
+    sounds.SetPlayerShootPitch(1.0F);
+    sounds.StopPlayerShootingSound();
+    sounds.PlayBazookaProjectileFlySound({}).StopSound();
+    EXPECT_EQ(Playing(), 0);
+}
+
 TEST_F(SoundTest, VibrationFollowsTheSettingAndTheFocus) {
     LaunchToMenu();
     std::vector<HapticPreset> played;
