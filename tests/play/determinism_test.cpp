@@ -1,4 +1,5 @@
 #include "support/game_fixture.h"
+#include "weapons/cards/weapon_manager.h"
 
 namespace overcoat {
 namespace {
@@ -10,10 +11,11 @@ protected:
         options = {.seed = 5, .width = 260, .height = 120, .render = render};
         ForgetSaves();
         LaunchToMenu();
-        Play("match 1\nuntil match 30\nautoplay on");
+        WeaponManager::Debug().useRandomBotWeapon = true;
+        Play("draw off\nmatch 1\nuntil match 30\nautoplay on");
         std::string states;
         for (int sample = 0; sample < 10; ++sample) {
-            Play("wait 2");
+            Play("draw off\nwait 2.5\ndraw on\nwait 0.5");
             states += playtest::ToJson(State()) + "\n";
         }
         return states;

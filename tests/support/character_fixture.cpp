@@ -1,21 +1,14 @@
 #include "support/character_fixture.h"
 
-#include "characters/bot/agent_controller.h"
-#include "characters/bot/bot_target.h"
 #include "paint/surfaces/paintable_platform.h"
-#include "weapons/weapon.h"
 
 namespace overcoat {
 
 void CharacterFixture::SetUp() {
     MatchFixture::SetUp();
     StartMatch();
-    for (const Ref<Bot>& bot : Controller().CurrentBots()) {
-        bot->GetBotTarget().EnableMoveTarget(false);
-        bot->GetBotTarget().EnableFightTarget(false);
-        bot->GetBotTarget().ForgetTargets();
-        bot->GetAgent().DisableAgent();
-        bot->GetWeapon().DeactivateWeapon();
+    for (const Team team : kTeams) {
+        FreezeBots(team);
     }
 }
 

@@ -1,15 +1,30 @@
 #include "support/match_fixture.h"
 
+#include "characters/bot/agent_controller.h"
 #include "characters/bot/bot.h"
+#include "characters/bot/bot_target.h"
 #include "characters/player/player.h"
 #include "characters/roster/characters_controller.h"
 #include "match/lifecycle/level_timer.h"
 #include "match/towers/tower_spawner.h"
+#include "weapons/weapon.h"
 
 namespace overcoat {
 
 void MatchFixture::StartMatch(int arena, const std::string& gun) {
     Play(fmt::format("match {} {}\nuntil match 30", arena, gun));
+}
+
+void MatchFixture::FreezeBots(Team team) {
+    for (const Ref<Bot>& bot : The<CharactersController>().CurrentBots()) {
+        if (bot->GetTeam() == team) {
+            bot->GetBotTarget().EnableMoveTarget(false);
+            bot->GetBotTarget().EnableFightTarget(false);
+            bot->GetBotTarget().ForgetTargets();
+            bot->GetAgent().DisableAgent();
+            bot->GetWeapon().DeactivateWeapon();
+        }
+    }
 }
 
 void MatchFixture::BurstTower(Team team) {

@@ -3,6 +3,7 @@
 #include "characters/player/player.h"
 #include "match/hud/progress_bar.h"
 #include "match/lifecycle/level_controller.h"
+#include "match/lifecycle/level_timer.h"
 #include "match/result/match_reward.h"
 #include "match/settings/game_settings.h"
 #include "platform/storage/key_value_store.h"
@@ -37,12 +38,23 @@ protected:
     }
 };
 
-TEST_F(EndingsTest, ABeginnerWinsTheFirstMatchOnTheClock) {
+TEST_F(EndingsTest, PaintingMostWinsOnTheClock) {
     StartMatch();
-    Play("autoplay on\nuntil result 160");
-    const auto shares = State().shares;
-    EXPECT_GT(shares[0], std::max(shares[1], shares[2]));
+    for (const Team team : kTeams) {
+        FreezeBots(team);
+    }
+    Play("autoplay on\nwait 5\nautoplay off\nwait 70");
+    EXPECT_NEAR(State().clock, 15.0F, 0.1F);
+    Play("until result 18");
     ExpectResult(true);
+}
+
+TEST_F(EndingsTest, PaintingLessLosesOnTheClock) {
+    StartMatch();
+    FreezeBots(Team::Team1);
+    The<LevelTimer>().SetDuration(10.0F);
+    Play("until result 13");
+    ExpectResult(false);
 }
 
 TEST_F(EndingsTest, ThePlayerLosesATie) {
