@@ -9,6 +9,7 @@
 #include "match/towers/tower_spawner.h"
 #include "platform/core/time.h"
 #include "support/character_fixture.h"
+#include "weapons/cards/weapon_manager.h"
 
 namespace overcoat {
 
@@ -101,7 +102,7 @@ TEST_F(FightTest, InEveryArenaBotsKillHealCrossLinksAndNeverStandStuck) {
         SCOPED_TRACE(fmt::format("arena {}", arena));
         options.seed = static_cast<std::uint64_t>(arena);
         LaunchToMenu();
-        The<LevelController>().SetLevelCount(0);
+        WeaponManager::Debug().useRandomBotWeapon = true;
         StartMatch(arena);
         Play("autoplay on");
         record.rests.clear();

@@ -2,6 +2,7 @@
 
 #include "app/start.h"
 #include "foundation/save/save_controller.h"
+#include "platform/render/graphics.h"
 #include "platform/storage/key_value_store.h"
 #include "platform/ui/pointer/picking.h"
 
@@ -11,6 +12,7 @@ void GameFixture::Launch() {
     _script.reset();
     Restart(options.seed);
     options.Launch();
+    Graphics::SkipFrames(!drawsFrames);
     _script = std::make_unique<playtest::Script>(CurrentRun(), [](const std::string&) {});
 }
 

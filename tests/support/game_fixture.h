@@ -38,6 +38,8 @@ protected:
 
     /// The device of the next launch.
     playtest::Options options{.render = false};
+    /// With a display, false keeps to the paint passes, which is much quicker.
+    bool drawsFrames = true;
 
 private:
     std::unique_ptr<playtest::Script> _script;

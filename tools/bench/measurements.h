@@ -13,6 +13,11 @@ void MeasureMediumFrames();
 
 /// How much faster than real time a match runs with nothing drawn.
 void MeasureSimulation();
+/// The same while all twelve characters pour with pistols.
+void MeasurePouring();
+
+/// Floor painted and kills for each gun, from bot matches at equal level, as a table of its own.
+void MeasureGuns();
 
 /// A first start, from nothing to the first frame that can be played.
 void MeasureLaunch();

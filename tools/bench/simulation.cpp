@@ -3,6 +3,9 @@
 #include "bench/measurements.h"
 #include "bench/table.h"
 #include "bench/veteran_game.h"
+#include "platform/scene/scene.h"
+#include "weapons/cards/weapon_manager.h"
+#include "weapons/pistol/pistol.h"
 
 namespace overcoat::bench {
 namespace {
@@ -16,7 +19,23 @@ double SpeedOf(VeteranGame& game, const std::string& commands) {
     return timing.frames * playtest::Driver::kFrameSeconds / timing.seconds;
 }
 
+/// Keeps the trigger of every pistol down, whatever its carrier has in mind.
+void PourAll(const std::vector<Pistol*>& pistols) {
+    for (Pistol* pistol : pistols) {
+        if (pistol->IsActivated() && !pistol->IsShooting()) {
+            pistol->StartShoot();
+        }
+    }
+}
+
 }  // namespace
+
+void MeasurePouring() {
+    VeteranGame game({.render = false});
+    WeaponManager::Debug().useBotDebugWeapon = true;
+    game.GetDriver().beforeFrame.Add([pistols = Scene::FindAll<Pistol>()] { PourAll(pistols); });
+    PrintRow("no drawing, all pouring: speed", SpeedOf(game, "wait 60"), "x", AtLeast(30.0));
+}
 
 void MeasureSimulation() {
     VeteranGame game({.render = false});

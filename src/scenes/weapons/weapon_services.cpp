@@ -42,7 +42,8 @@ void BuildProjectileContainers(SceneObject& root) {
 
 AimDisplay BuildAimDisplay(SceneObject& root, WeaponType type) {
     const ContentNode tuning = GunTuning(type)["display"];
-    MaterialPtr dashes = Material::Create("line");
+    MaterialPtr dashes = Material::Create("aim_line");
+    dashes->SetFloat("_Hairline", tuning.Read("hairline", 1.0F));
     dashes->SetFloat("_DashLength", tuning.Read("dashLength", 0.0F));
     auto& line = root.AddChild("Line").Add<LineRenderer>(
         tuning.Read("line", LineRenderer::Settings{}), dashes);

@@ -31,6 +31,10 @@ void SniperShootAnimation::OnFrame() {
     SniperRiffleAnimator::OnFrame();
 }
 
+void PulicShootAnimation::OnFrame() {
+    Object().SetLocalPosition(AddZ(_defaultPosition, -_rattle.Kick(_speed) * _amplitude));
+}
+
 void BazookaRotateAnimation::OnFrame() {
     Object().SetLocalEulerAngles({_rock.Step(_speed) * _amplitude + kQuarterTurn, 0, kQuarterTurn});
 }

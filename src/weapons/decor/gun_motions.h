@@ -36,6 +36,22 @@ private:
     float _time = 0.0F;
 };
 
+/// The pistol's rattle, without end: back from `defaultPosition` along the local Z axis.
+class PulicShootAnimation final : public Component {
+public:
+    /// `speed` is radians of its cycle a second; it kicks twice in each.
+    explicit PulicShootAnimation(Vec3 defaultPosition, float amplitude = 0.1F, float speed = 30.0F)
+        : _defaultPosition(defaultPosition), _amplitude(amplitude), _speed(speed) {}
+
+private:
+    void OnFrame() override;
+
+    Vec3 _defaultPosition;
+    float _amplitude;
+    float _speed;
+    Oscillator _rattle;
+};
+
 /// Rocks its object by `amplitude` degrees, at `speed` radians of its cycle a second.
 class BazookaRotateAnimation final : public Component {
 public:
