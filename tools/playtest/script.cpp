@@ -153,6 +153,7 @@ void Script::AddPlayCommands() {
     _commands["match"] = StartMatch;
     _commands["autoplay"] = [this](Words& words) { _autoplay.SetEnabled(words.Switch()); };
     _commands["monkey"] = [this](Words& words) { _monkey.Play(words.Seconds()); };
+    _commands["home"] = [this](Words& words) { _wayHome.Go(words.Seconds()); };
 }
 
 void Script::AddDeviceCommands() {

@@ -8,6 +8,7 @@
 #include "playtest/autoplay/autoplay.h"
 #include "playtest/driver.h"
 #include "playtest/monkey.h"
+#include "playtest/way_home.h"
 
 namespace overcoat::playtest {
 
@@ -38,6 +39,7 @@ private:
     Driver _driver;
     Autoplay _autoplay;
     Monkey _monkey{_driver};
+    WayHome _wayHome{_driver, _autoplay};
     Answer _answer;
     std::map<std::string, std::function<void(Words&)>> _commands;
 };

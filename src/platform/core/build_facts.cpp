@@ -1,5 +1,7 @@
 #include "platform/core/build_facts.h"
 
+#include <cstdlib>
+
 namespace overcoat {
 
 std::string_view BuildFacts::Version() {
@@ -7,7 +9,8 @@ std::string_view BuildFacts::Version() {
 }
 
 std::string_view BuildFacts::AssetsFolder() {
-    return OVERCOAT_ASSETS_FOLDER;
+    const char* chosen = std::getenv("OVERCOAT_ASSETS");
+    return chosen != nullptr ? chosen : OVERCOAT_ASSETS_FOLDER;
 }
 
 }  // namespace overcoat

@@ -7,7 +7,7 @@ namespace overcoat {
 /// What the build system knows about the program.
 struct BuildFacts {
     static std::string_view Version();
-    /// The `assets/` folder of the source tree that the program was built from.
+    /// The folder that `OVERCOAT_ASSETS` names, or else the `assets/` of the source tree.
     static std::string_view AssetsFolder();
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/content/broken_content.h"
 #include "platform/core/ref.h"
 #include "platform/core/runtime.h"
 
@@ -45,6 +46,9 @@ void Log::SetSink(Sink sink) {
 }
 
 void Log::Fault(const std::type_info& source, const std::exception& error) {
+    if (BrokenContent::Hold(error)) {
+        return;
+    }
     LogState& state = State();
     ++state.faultCount;
     state.lastFault = fmt::format("fault in {}: {}", TypeName(source), error.what());

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/content/broken_content.h"
 #include "platform/core/build_facts.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
@@ -81,6 +82,7 @@ void Runtime::RunFrame(float seconds) {
     RunPhase(FramePhase::Drawing);
     scheduler.Run(ResumePoint::EndOfFrame);
     graph.DestroyDoomed();
+    BrokenContent::ThrowIfHeld();
 }
 
 void Runtime::RunPhysicsSteps() {

@@ -1,5 +1,7 @@
 #include "platform/ui/sprite.h"
 
+#include <fmt/core.h>
+
 #include <map>
 #include <sstream>
 #include <utility>
@@ -29,6 +31,10 @@ std::istringstream RootAttribute(const std::string& svg, const std::string& name
     return std::istringstream(svg.substr(start, svg.find('"', start) - start));
 }
 
+[[noreturn]] void Refuse(const std::string& path, std::string_view rule) {
+    throw ContentError(fmt::format("assets/{}: {}", path, rule));
+}
+
 SpriteRef ReadSvg(std::string_view name) {
     const std::string path = std::string(name) + ".svg";
     const std::string svg = Content::ReadText(path);
@@ -36,12 +42,16 @@ SpriteRef ReadSvg(std::string_view name) {
     RootAttribute(svg, "width") >> source.size.x;
     RootAttribute(svg, "height") >> source.size.y;
     if (source.size.x <= 0.0F || source.size.y <= 0.0F) {
-        throw ContentError(path + ": <svg> must have a width and a height above 0");
+        Refuse(path, "<svg> must have a width and a height above 0");
     }
     Insets& border = source.border;
     RootAttribute(svg, "data-border") >> border.left >> border.top >> border.right >> border.bottom;
     if (border.Total().x >= source.size.x || border.Total().y > source.size.y) {
-        throw ContentError(path + ": data-border must leave a middle to stretch");
+        Refuse(path, "data-border must leave a middle to stretch");
+    }
+    // The decoder would draw what there is of a cut file, and say nothing.
+    if (svg.find("</svg>") == std::string::npos) {
+        Refuse(path, "the closing </svg> is missing");
     }
     return std::make_shared<Sprite>(std::move(source));
 }

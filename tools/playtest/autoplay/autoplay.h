@@ -10,6 +10,7 @@ class Autoplay {
 public:
     /// Lets go of the controls when it is switched off.
     void SetEnabled(bool enabled);
+    bool IsEnabled() const { return _enabled; }
     /// Before every frame.
     void Step();
 
