@@ -52,9 +52,10 @@ TEST(RealGameTest, ItReachesPlayWithoutASoundCardAndQuitsWhenAsked) {
 
 TEST(RealGameTest, AnAssetThatIsMissedInPlayEndsItWithOneClearLine) {
     const VirtualDisplay display;
-    Process game(fmt::format(
-        "cp -r '{}' copy; rm copy/arenas/tutorial.json;" "ALSOFT_DRIVERS=null OVERCOAT_ASSETS=copy exec overcoat",
-        BuildFacts::AssetsFolder()));
+    Process game(
+        fmt::format("cp -r '{}' copy; rm copy/arenas/tutorial.json;"
+                    "ALSOFT_DRIVERS=null OVERCOAT_ASSETS=copy exec overcoat",
+                    BuildFacts::AssetsFolder()));
     ASSERT_TRUE(game.Prints("error: "));
     ASSERT_THAT(game.Output(),
                 testing::EndsWith("error: Overcoat cannot run: assets/arenas/tutorial.json: the "
