@@ -4,7 +4,6 @@
 #include "characters/player/player.h"
 #include "characters/player/player_input_data.h"
 #include "match/cameras/camera_follow.h"
-#include "match/cameras/camera_shake.h"
 #include "match/cameras/cameras_controller.h"
 #include "match/lifecycle/game_controller.h"
 #include "match/lifecycle/level_controller.h"
@@ -75,9 +74,8 @@ private:
 
     void BuildMatch() {
         SceneObject& match = _root.AddChild("Match");
-        auto& botAi = *_root.FindAllInChildren<BotAiController>().at(0);
-        auto& shake = *_root.FindAllInChildren<CameraShake>().at(0);
-        const Towers towers = BuildTowers(match, {_characters.player, botAi, shake});
+        BotAiController& botAi = *_characters.botAi;
+        const Towers towers = BuildTowers(match, {_characters.player, botAi, _cameras.shake});
         const Hud hud = BuildHud(match, *_characters.input);
         auto& timer = match.Add<LevelTimer>();
         _characters.controller->Link(hud.killFeed, timer);

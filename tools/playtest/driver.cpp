@@ -15,6 +15,14 @@ namespace {
 
 constexpr FingerId kFinger{FingerSource::Touchscreen, 0};
 constexpr int kDragFrames = 12;
+/// The menu's buttons are off for up to a second after it appears. Seconds.
+constexpr float kPatience = 1.1F;
+
+bool IsShownButOff(std::string_view name) {
+    std::vector<ui::ReachableControl> controls = ui::ReachableControls();
+    std::erase_if(controls, [name](const auto& control) { return control.name != name; });
+    return !controls.empty() && std::ranges::none_of(controls, &ui::ReachableControl::usable);
+}
 
 }  // namespace
 
@@ -52,6 +60,7 @@ void Driver::Tap(Vec2 pixel) {
 }
 
 void Driver::Tap(std::string_view control) {
+    RunUntil([control] { return !IsShownButOff(control); }, kPatience);
     const auto pixel = ui::FindControl(control);
     if (!pixel) {
         throw std::runtime_error(fmt::format("\"{}\" is hidden or covered", control));

@@ -41,7 +41,7 @@ public:
     // Pixels count from the bottom left.
 
     void Tap(Vec2 pixel);
-    /// Throws when no tap would reach that control.
+    /// Waits a moment for a control that is switched off. Throws when no tap would reach it.
     void Tap(std::string_view control);
     void Drag(Vec2 from, Vec2 to);
 

@@ -51,7 +51,7 @@ Characters BuildCharacters(SceneObject& parent, ItemSO& healthItem) {
         .respawnField = BuildRespawnScreen(root),
         .combo = BuildComboBanner(root),
     });
-    return {controller, player, controls.input, winRank, stats};
+    return {controller, player, controls.input, winRank, stats, root.Get<BotAiController>()};
 }
 
 }  // namespace overcoat

@@ -4,6 +4,7 @@
 
 namespace overcoat {
 
+class BotAiController;
 class CharactersController;
 class CharcterStatsManager;
 class ItemSO;
@@ -18,6 +19,7 @@ struct Characters {
     Ref<PlayerInputData> input;
     Ref<PlayerWinRank> winRank;
     Ref<CharcterStatsManager> stats;
+    Ref<BotAiController> botAi;
 };
 
 /// The player with its controls, the pool of bots and the roster that fields them, with the death

@@ -24,12 +24,13 @@ LevelCameras BuildLevelCameras(SceneObject& parent) {
     SceneObject& eye = carrier.AddChild("Level camera");
     auto& camera = eye.Add<Camera>(tuning.Read<Camera::Settings>("level"));
     camera.SetEnabled(false);
-    eye.Add<CameraShake>(tuning.Read<CameraShake::Settings>("shake"));
+    auto& shake = eye.Add<CameraShake>(tuning.Read<CameraShake::Settings>("shake"));
     eye.Add<CameraViewport>();
 
     return {.controller = cameras.Add<CamerasController>(camera),
             .follow = carrier.Add<CameraFollow>(follow, listener),
-            .levelCamera = camera};
+            .levelCamera = camera,
+            .shake = shake};
 }
 
 }  // namespace overcoat

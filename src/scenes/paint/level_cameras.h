@@ -7,6 +7,7 @@ namespace overcoat {
 class Camera;
 class CameraFollow;
 class CamerasController;
+class CameraShake;
 class SceneObject;
 
 struct LevelCameras {
@@ -14,6 +15,7 @@ struct LevelCameras {
     /// On the camera's carrier, which the intro flight moves too. The shake moves its child.
     Ref<CameraFollow> follow;
     Ref<Camera> levelCamera;
+    Ref<CameraShake> shake;
 };
 
 /// The level camera, switched off, with its follow, shake and viewport, and the audio listener.
