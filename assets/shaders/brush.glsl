@@ -59,9 +59,7 @@ float DistanceTo(int i) {
 void main() {
     uvec4 bytes = uvec4(texelFetch(_Tiles, ivec2(vUv * vec2(textureSize(_Tiles, 0))), 0) * 255.0 + 0.5);
     uint bits = bytes.r | bytes.g << 8 | bytes.b << 16 | bytes.a << 24;
-    if (bits == 0u) {
-        discard;
-    }
+    bits = max(bits, 1u);  // Only marked tiles are drawn, but a texel on their edge may read a neighbour.
     vec4 mask = Previous();
     vec4 lobes = Lobes(vWorld);
     vec4 droplets = Droplets(vWorld);

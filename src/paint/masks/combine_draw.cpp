@@ -44,7 +44,8 @@ BrushPass::BrushPass(Brush::Shape shape) : _material(Material::Create("brush")) 
         _material->EnableKeyword("LINES");
     }
     _material->SetTexture("_Tiles", Texture::Create(TileBits().ToBitmap()));
-    Graphics::WarmUp(*_material, RenderTexture::Create(1, 1).get());
+    _material->SetTexture("_MainTex", PaintableRenderer::BlankMask());
+    Graphics::WarmUp(*_material, PaintableRenderer::BlankMask().get());
 }
 
 const MaterialPtr& BrushPass::Prepare(const std::vector<Brush>& brushes, const TexturePtr& previous,
@@ -82,7 +83,7 @@ bool CombineDraw::HasSpareRoom(Brush::Shape shape) const {
 
 void CombineDraw::Flush(Brush::Shape shape, BrushPass& pass, CommandList& commands) {
     std::vector<Brush>& batch = _batches.at(static_cast<std::size_t>(shape));
-    if (!batch.empty() && _paintable->HasTextures()) {
+    if (!batch.empty() && _paintable->HasTextures() && Graphics::IsOpen()) {
         DrawPass(batch, pass, commands);
     }
     batch.clear();
@@ -101,7 +102,9 @@ void CombineDraw::DrawPass(const std::vector<Brush>& batch, BrushPass& pass,
 
     _paintable->SwapMask();
     commands.SetRenderTarget(_paintable->GetMask(2));
-    _paintable->AddPass(commands, pass.Prepare(batch, _paintable->GetMask(1), tiles));
+    // A software renderer shades whatever it is given, discarded or not, so it gets only the tiles.
+    commands.DrawMesh(Mesh::Create(_map.CutOut(tiles)), {},
+                      pass.Prepare(batch, _paintable->GetMask(1), tiles));
     commands.Execute();
     commands.Clear();
 }

@@ -23,17 +23,80 @@ Vec3 Abs(Vec3 v) {
     return Max(v, -v);
 }
 
+int TileAt(float coordinate) {
+    return Clamp(FloorToInt(coordinate * TileBits::kTiles), 0, TileBits::kTiles - 1);
+}
+
+std::size_t IndexOfTile(int u, int v) {
+    return static_cast<std::size_t>((TileBits::kTiles - 1 - v) * TileBits::kTiles + u);
+}
+
+Vec2 CornerOfTile(int u, int v) {
+    return Vec2{static_cast<float>(u), static_cast<float>(v)} / TileBits::kTiles;
+}
+
+/// Keeps the part of a convex polygon where `axis` of the texture coordinate lies on the `side` of
+/// `limit`: 1 for above, -1 for below.
+void Clip(std::vector<Vertex>& polygon, float Vec2::*axis, float limit, float side) {
+    const auto inside = [&](const Vertex& vertex) { return (vertex.uv.*axis - limit) * side; };
+    const std::size_t count = polygon.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Vertex from = polygon[i];
+        Vertex to = polygon[(i + 1) % count];
+        const bool startsInside = inside(from) >= 0.0F;
+        if (startsInside) {
+            polygon.push_back(from);
+        }
+        if (startsInside == (inside(to) >= 0.0F)) {
+            continue;
+        }
+        // Always from the inside, so that both triangles of an edge find the very same point.
+        if (!startsInside) {
+            std::swap(from, to);
+        }
+        const float share = inside(from) / (inside(from) - inside(to));
+        Vertex cut{.position = Lerp(from.position, to.position, share),
+                   .uv = Lerp(from.uv, to.uv, share)};
+        cut.uv.*axis = limit;
+        polygon.push_back(cut);
+    }
+    polygon.erase(polygon.begin(), polygon.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+void AddFan(const std::vector<Vertex>& polygon, MeshData& mesh) {
+    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+    mesh.vertices.insert(mesh.vertices.end(), polygon.begin(), polygon.end());
+    MeshData::Indices& indices = mesh.subMeshes.front();
+    for (std::uint32_t last = first + 2; last < mesh.vertices.size(); ++last) {
+        indices.insert(indices.end(), {first, last - 1, last});
+    }
+}
+
 }  // namespace
 
 void TileBits::Mark(const Rect& area, std::size_t bit) {
-    const auto tile = [](float coordinate) {
-        return static_cast<std::size_t>(Clamp(FloorToInt(coordinate * kTiles), 0, kTiles - 1));
-    };
-    for (std::size_t v = tile(area.min.y); v <= tile(area.max.y); ++v) {
-        for (std::size_t u = tile(area.min.x); u <= tile(area.max.x); ++u) {
-            _bits[(kTiles - 1 - v) * kTiles + u] |= 1U << bit;
+    for (int v = TileAt(area.min.y); v <= TileAt(area.max.y); ++v) {
+        for (int u = TileAt(area.min.x); u <= TileAt(area.max.x); ++u) {
+            _bits[IndexOfTile(u, v)] |= 1U << bit;
         }
     }
+}
+
+std::vector<Rect> TileBits::RunsIn(const Rect& area) const {
+    std::vector<Rect> runs;
+    for (int v = TileAt(area.min.y); v <= TileAt(area.max.y); ++v) {
+        bool isInRun = false;
+        for (int u = TileAt(area.min.x); u <= TileAt(area.max.x); ++u) {
+            const bool isMarked = _bits[IndexOfTile(u, v)] != 0;
+            if (isMarked && isInRun) {
+                runs.back().max = CornerOfTile(u + 1, v + 1);
+            } else if (isMarked) {
+                runs.push_back({CornerOfTile(u, v), CornerOfTile(u + 1, v + 1)});
+            }
+            isInRun = isMarked;
+        }
+    }
+    return runs;
 }
 
 void TileBits::AlsoVisit(const TileBits& other) {
@@ -68,10 +131,11 @@ MaskMap::MaskMap(const MeshData& mesh, const Mat4& toWorld) {
             const Vec3 weightB = Cross(toC, normal) / normal.SqrLength();
             const Vec3 weightC = Cross(normal, toB) / normal.SqrLength();
             _triangles.push_back({
+                .positions = {corner, toWorld.TransformPoint(b.position),
+                              toWorld.TransformPoint(c.position)},
+                .uvs = {a.uv, b.uv, c.uv},
                 .box = {corner + Min(Min(toB, toC), {}), corner + Max(Max(toB, toC), {})},
                 .area = {Lower(Lower(a.uv, b.uv), c.uv), Upper(Upper(a.uv, b.uv), c.uv)},
-                .corner = corner,
-                .cornerUv = a.uv,
                 .uPerUnit = weightB * (b.uv.x - a.uv.x) + weightC * (c.uv.x - a.uv.x),
                 .vPerUnit = weightB * (b.uv.y - a.uv.y) + weightC * (c.uv.y - a.uv.y),
             });
@@ -86,15 +150,34 @@ void MaskMap::Mark(const Bounds& box, std::size_t bit, TileBits& tiles) const {
         if (extents.x < 0.0F || extents.y < 0.0F || extents.z < 0.0F) {
             continue;
         }
-        const Vec3 offset = common.Center() - triangle.corner;
-        const Vec2 center = triangle.cornerUv +
-                            Vec2{Dot(offset, triangle.uPerUnit), Dot(offset, triangle.vPerUnit)};
+        const Vec3 offset = common.Center() - triangle.positions[0];
+        const Vec2 center =
+            triangle.uvs[0] + Vec2{Dot(offset, triangle.uPerUnit), Dot(offset, triangle.vPerUnit)};
         const Vec2 reach{Dot(extents, Abs(triangle.uPerUnit)),
                          Dot(extents, Abs(triangle.vPerUnit))};
         tiles.Mark(
             {Upper(center - reach, triangle.area.min), Lower(center + reach, triangle.area.max)},
             bit);
     }
+}
+
+MeshData MaskMap::CutOut(const TileBits& tiles) const {
+    MeshData mesh;
+    std::vector<Vertex> polygon;
+    for (const Triangle& triangle : _triangles) {
+        for (const Rect& run : tiles.RunsIn(triangle.area)) {
+            polygon.clear();
+            for (std::size_t i = 0; i < triangle.uvs.size(); ++i) {
+                polygon.push_back({.position = triangle.positions[i], .uv = triangle.uvs[i]});
+            }
+            for (const auto axis : {&Vec2::y, &Vec2::x}) {
+                Clip(polygon, axis, run.min.*axis, 1.0F);
+                Clip(polygon, axis, run.max.*axis, -1.0F);
+            }
+            AddFan(polygon, mesh);
+        }
+    }
+    return mesh;
 }
 
 }  // namespace overcoat

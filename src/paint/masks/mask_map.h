@@ -22,6 +22,9 @@ public:
     /// Has a pass visit the tiles that `other` marks, too.
     void AlsoVisit(const TileBits& other);
 
+    /// The unbroken rows of marked tiles, as far as they meet `area`, in texture coordinates.
+    std::vector<Rect> RunsIn(const Rect& area) const;
+
     /// A pixel for each tile, with the lowest eight bits in red.
     Bitmap ToBitmap() const;
 
@@ -36,13 +39,15 @@ public:
 
     /// Sets a bit in every tile where the surface may be inside `box`.
     void Mark(const Bounds& box, std::size_t bit, TileBits& tiles) const;
+    /// What lies of the surface in the marked tiles, with world positions.
+    MeshData CutOut(const TileBits& tiles) const;
 
 private:
     struct Triangle {
+        std::array<Vec3, 3> positions;
+        std::array<Vec2, 3> uvs;
         Bounds box;
         Rect area;
-        Vec3 corner;
-        Vec2 cornerUv;
         Vec3 uPerUnit;  ///< How much u and v grow along each world axis.
         Vec3 vPerUnit;
     };

@@ -22,11 +22,17 @@ constexpr PerTeam<PropertyId> kDeathRanges = {"_DeathRange1", "_DeathRange2", "_
 
 }  // namespace
 
+RenderTexturePtr PaintableRenderer::BlankMask() {
+    constexpr int kSize = 3;
+    return RenderTexture::Create(kSize, kSize);
+}
+
 void PaintableRenderer::Init() {
     _renderer = Object().Get<MeshRenderer>();
     _drawWaves = Object().GetLayer() == Layer::Named("PaintablePlatform");
     InitMaterial();
     DestroyTextures();
+    WarmShaders();
 }
 
 void PaintableRenderer::InitMaterial() {
@@ -47,6 +53,11 @@ void PaintableRenderer::InitMaterial() {
             material->SetFloat("_SpecularMultiplier", _settings.specularMultiplier);
             material->SetFloat("_Roughness", _settings.roughness);
         }
+    }
+}
+
+void PaintableRenderer::WarmShaders() const {
+    for (const MaterialPtr& material : _materials) {
         Graphics::WarmUp(*material);
         if (_drawWaves) {
             const MaterialPtr swept = material->Clone();
@@ -75,7 +86,7 @@ void PaintableRenderer::CreateTextures() {
 
 void PaintableRenderer::DestroyTextures() {
     // A sampler without a texture reads white, which would be paint of every colour.
-    const TexturePtr blank = RenderTexture::Create(1, 1);
+    const TexturePtr blank = BlankMask();
     _mask = {};
     _waves = {};
     SetTexture(kPaintMask, blank);

@@ -36,6 +36,10 @@ public:
 
     explicit PaintableRenderer(Settings settings) : _settings(std::move(settings)) {}
 
+    /// Stands in for a mask while shaders are warmed. Mesa compiles a shader again for textures
+    /// whose size is a power of two, so this one's is none, and neither is an arena's.
+    static RenderTexturePtr BlankMask();
+
     void Init();
     void CreateTextures();
     void DestroyTextures();
@@ -71,6 +75,7 @@ private:
     };
 
     void InitMaterial();
+    void WarmShaders() const;
     void SetTexture(PropertyId id, const TexturePtr& texture);
     void SetVector(PropertyId id, Vec4 value);
     void ClearDeadRanges();

@@ -22,7 +22,8 @@ WavePainter::WavePainter(float rippleDuration)
       _previousPositions(NumberedProperties("_PreviousPosition", kMostRipples)),
       _radiuses(NumberedProperties("_Radius", kMostRipples)) {
     _material->EnableKeyword("CAPACITY", static_cast<int>(kMostRipples));
-    Graphics::WarmUp(*_material, RenderTexture::Create(1, 1).get());
+    _material->SetTexture("_MainTex", PaintableRenderer::BlankMask());
+    Graphics::WarmUp(*_material, PaintableRenderer::BlankMask().get());
 }
 
 void WavePainter::AddPaintable(PaintableRenderer& paintable) {

@@ -15,9 +15,18 @@ constexpr std::array<ShapeReader::Level, 3> kLevels{
 
 std::vector<std::string_view> NodeKeysAnd(std::initializer_list<std::string_view> more) {
     std::vector<std::string_view> keys{"name",   "at",       "rotate", "scale", "active",
-                                       "shapes", "children", "model",  "bulge"};
+                                       "shapes", "children", "model",  "bulge", "error"};
     keys.insert(keys.end(), more);
     return keys;
+}
+
+std::vector<ShapeReader::Level> LevelsOf(const ContentNode& node) {
+    if (!node.Has("error")) {
+        return {kLevels.begin(), kLevels.end()};
+    }
+    const auto error = node.Read<float>("error");
+    node["error"].Require(error >= kLevels.front().error, "must be at least 0.004");
+    return {{error, true}};
 }
 
 struct Bulge {
@@ -118,7 +127,7 @@ void ModelReader::ReadChildren(const ContentNode& list, Model& parent) const {
 }
 
 void ModelReader::ReadMesh(const ContentNode& node, Model& model) const {
-    for (const ShapeReader::Level& level : kLevels) {
+    for (const ShapeReader::Level& level : LevelsOf(node)) {
         const MeshPtr mesh = Mesh::Create(_shapes.Read(node["shapes"], level, model.materials));
         if (node.Has("bulge")) {
             mesh->AddBlendShape(node.Read<Bulge>("bulge").Swell(mesh->Data()));

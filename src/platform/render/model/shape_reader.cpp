@@ -85,6 +85,7 @@ MeshData ShapeReader::Read(const ContentNode& shapeList, Level level,
     for (const ContentNode& shape : shapeList.Items()) {
         mesh.Append(ReadShape(shape, plain, level, materials));
     }
+    mesh.vertices.shrink_to_fit();
     return mesh;
 }
 

@@ -104,8 +104,9 @@ const RenderTexture* FramePipeline::SceneTarget() {
         _sceneTarget = nullptr;
     } else if (!_sceneTarget || _sceneTarget->Width() != Screen::Width() ||
                _sceneTarget->Height() != Screen::Height()) {
-        _sceneTarget = RenderTexture::Create(Screen::Width(), Screen::Height(),
-                                             {.hasDepth = true, .multisampled = true});
+        _sceneTarget = RenderTexture::Create(
+            Screen::Width(), Screen::Height(),
+            {.hasDepth = true, .multisampled = true, .matchesWindow = _resolvesIntoWindow});
     }
     return _sceneTarget.get();
 }
@@ -120,8 +121,17 @@ void FramePipeline::DrawWindowCameras(const std::vector<Camera*>& cameras) {
         DrawCamera(*camera, nullptr);
     }
     if (target != nullptr) {
-        target->Resolve(*_gpu);
-        target->CopyToWindow(*_gpu);
+        ShowSceneTarget();
+    }
+}
+
+void FramePipeline::ShowSceneTarget() {
+    if (!_resolvesIntoWindow) {
+        _sceneTarget->Resolve(*_gpu);
+        _sceneTarget->CopyToWindow(*_gpu);
+    } else if (!_sceneTarget->ResolveIntoWindow(*_gpu)) {
+        _resolvesIntoWindow = false;
+        _sceneTarget = nullptr;
     }
 }
 

@@ -36,10 +36,12 @@ private:
     /// Where the window's cameras draw: a multisampled texture, or null for the window itself.
     const RenderTexture* SceneTarget();
     void DrawWindowCameras(const std::vector<Camera*>& cameras);
+    void ShowSceneTarget();
 
     std::optional<Display> _display;
     std::optional<Gpu> _gpu;
     RenderTexturePtr _sceneTarget;
+    bool _resolvesIntoWindow = true;  ///< Saves a copy of the picture, until a driver refuses.
     ShaderWarmer _warmer;
 };
 

@@ -19,7 +19,8 @@ std::vector<std::uint64_t> CombinationOf(const Material& material, const RenderT
     std::vector<std::uint64_t> key;
     Append(key, material.ProgramKey(), state.blend, state.depthTest, state.depthWrite);
     if (target != nullptr) {
-        Append(key, target->Options().hasDepth, target->Options().multisampled);
+        Append(key, target->Options().hasDepth, target->Options().multisampled,
+               target->Options().matchesWindow);
     }
     for (const PropertyBlock::Property& property : material.All()) {
         if (property.texture) {

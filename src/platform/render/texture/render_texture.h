@@ -9,6 +9,8 @@ struct RenderTextureOptions {
     bool hasDepth = false;      ///< Cameras need it.
     bool multisampled = false;  ///< Smooth edges; for cameras, which call `Resolve`.
     Sampling sampling;
+    /// Multisampled in the window's own format, for `ResolveIntoWindow` and for nothing else.
+    bool matchesWindow = false;
 };
 
 /// A texture that cameras and command lists draw into. It starts transparent black and keeps what
@@ -31,6 +33,8 @@ public:
     void Resolve(const Gpu& gpu) const;
     /// Copies the resolved picture over the window's, which must be as large.
     void CopyToWindow(const Gpu& gpu) const;
+    /// Does the work of both in one step. Returns false when the driver refuses that.
+    bool ResolveIntoWindow(const Gpu& gpu) const;
 
 private:
     void Prepare(const Gpu& gpu) const;

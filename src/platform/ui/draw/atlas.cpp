@@ -10,9 +10,11 @@
 namespace overcoat::ui {
 namespace {
 
-constexpr int kPageSize = 2048;
+constexpr int kPageSize = 1024;
+/// Pixels along either side. A larger picture would waste much of a page, and gets its own texture.
+constexpr int kLargestPacked = 400;
 constexpr int kLargestPicture = 1400;  ///< Pixels along either side.
-constexpr std::size_t kMostPages = 4;
+constexpr int kMostTexels = 12 << 20;
 constexpr int kShelfStep = 8;  ///< Shelves come in heights of this many pixels.
 constexpr std::uint8_t kFull = 255;
 
@@ -110,19 +112,27 @@ const AtlasGlyph& Atlas::Glyph(char32_t character, float pixelSize, float outlin
 }
 
 void Atlas::TrimIfLarge() {
-    if (_pages.size() > kMostPages) {
+    if (_texels > kMostTexels) {
         *this = {};
     }
 }
 
 Region Atlas::Add(const Bitmap& bitmap) {
+    if (std::max(bitmap.width, bitmap.height) > kLargestPacked) {
+        return {&AddTexture(bitmap), {{}, Vec2::One()}};
+    }
     const Bitmap padded = Padded(bitmap);
     Shelf& shelf = ShelfFor(padded.width, padded.height);
-    _pages.back()->Update(padded, shelf.used, shelf.top);
+    _page->Update(padded, shelf.used, shelf.top);
     const Vec2 corner = ToVec2(shelf.used + 1, kPageSize - shelf.top - 1 - bitmap.height);
     shelf.used += padded.width;
     const Vec2 opposite = corner + ToVec2(bitmap.width, bitmap.height);
-    return {_pages.back().get(), {corner / kPageSize, opposite / kPageSize}};
+    return {_page, {corner / kPageSize, opposite / kPageSize}};
+}
+
+Texture& Atlas::AddTexture(Bitmap bitmap) {
+    _texels += bitmap.width * bitmap.height;
+    return *_textures.emplace_back(Texture::Create(std::move(bitmap)));
 }
 
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
@@ -135,7 +145,7 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
     const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
     int top = _shelves.empty() ? kPageSize : _shelves.back().top + _shelves.back().height;
     if (top + shelfHeight > kPageSize) {
-        _pages.push_back(Texture::Create(Bitmap(kPageSize, kPageSize)));
+        _page = &AddTexture(Bitmap(kPageSize, kPageSize));
         _shelves.clear();
         top = 0;
     }

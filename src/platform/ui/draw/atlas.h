@@ -46,9 +46,12 @@ private:
     };
 
     Region Add(const Bitmap& bitmap);
+    Texture& AddTexture(Bitmap bitmap);
     Shelf& ShelfFor(int width, int height);
 
-    std::vector<TexturePtr> _pages;
+    std::vector<TexturePtr> _textures;
+    int _texels = 0;           ///< Of all textures.
+    Texture* _page = nullptr;  ///< The one that is being filled.
     std::vector<Shelf> _shelves;
     Region _blank;
     std::map<std::pair<SpriteRef, int>, Region> _pictures;

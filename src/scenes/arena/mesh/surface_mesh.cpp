@@ -1,6 +1,7 @@
 #include "scenes/arena/mesh/surface_mesh.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <numeric>
 
@@ -32,6 +33,10 @@ SurfaceMesh::Layout SurfaceMesh::LayOut() const {
     std::vector<Vec2> corners;
     while (corners.size() < _patches.size()) {
         layout.textureSize += kSizeStep;
+        // A power of two would need shaders of its own; see `PaintableRenderer::BlankMask`.
+        if (std::has_single_bit(static_cast<unsigned>(layout.textureSize))) {
+            continue;
+        }
         corners = Pack(static_cast<float>(layout.textureSize));
     }
     for (std::size_t i = 0; i < _patches.size(); ++i) {
