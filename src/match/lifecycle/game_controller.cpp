@@ -18,7 +18,9 @@
 #include "progression/menu/main_menu_controller.h"
 #include "progression/saves/loot_saving_controller.h"
 #include "progression/settings/name_field.h"
+#include "progression/slots/lootbox_slot.h"
 #include "progression/slots/lootbox_slots_controller.h"
+#include "progression/slots/personal_lootbox_timer.h"
 #include "progression/tutorial/main_menu_tutorial.h"
 #include "services/adverts/rq_sdk_manager.h"
 #include "services/events/analitycs.h"
@@ -137,6 +139,15 @@ void GameController::SaveGame() {
                                 .winRank = _links.playerWinRank->WinRank(),
                                 .hasWinLevels = levels.HasWinLevels(),
                                 .hasRated = _links.rateAs->IsRateDone()});
+}
+
+void GameController::SaveLootBox() {
+    SaveLootTimeStruck entries;
+    for (const Ref<LootboxSlot>& slot : _links.lootboxSlotsController->Slots()) {
+        entries.at(static_cast<std::size_t>(slot->LootBoxIndex())) = slot->Timer().Entry();
+    }
+    LootSavingController::SaveLootTimerToFile(entries);
+    _links.lootContainer->SaveLoot();
 }
 
 void GameController::ClearSaveFile() {

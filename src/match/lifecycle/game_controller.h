@@ -54,6 +54,8 @@ public:
     void GoToMaintMenu(bool loadNext);
 
     void SaveGame();
+    /// Writes every slot as it stands now, and the loot file with them.
+    void SaveLootBox();
     void ClearSaveFile();
     void ResetLootSOSave();
 

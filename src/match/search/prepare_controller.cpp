@@ -14,6 +14,11 @@ void PrepareController::SetCharacters(const Roster& characters) {
 }
 
 void PrepareController::ShowPrepare() {
+    _links.canvas->SetActive(true);
+    ShowPrepareMenu();
+}
+
+void PrepareController::ShowPrepareMenu() {
     _links.stage->SetActive(true);
     _links.prepareCharacters->ShowCharacters();
 }
@@ -26,6 +31,7 @@ void PrepareController::CharactersConnected() {
 }
 
 void PrepareController::HidePrepareMenu() {
+    _links.canvas->SetActive(false);
     _links.stage->SetActive(false);
     _links.prepareCharacters->HideCharacters();
 }

@@ -17,7 +17,8 @@ public:
     };
 
     struct Links {
-        Ref<SceneObject> stage;  ///< The camera, the canvases and the models.
+        Ref<SceneObject> stage;   ///< The camera, the canvases and the models.
+        Ref<SceneObject> canvas;  ///< The one in front, with the names.
         Ref<PrepareCharacters> prepareCharacters;
     };
 
@@ -27,6 +28,8 @@ public:
     void Init(Action onPrepareDone);
     void SetCharacters(const Roster& characters);
     void ShowPrepare();
+    /// The same with the models and the backdrop only.
+    void ShowPrepareMenu();
 
 private:
     void CharactersConnected();

@@ -22,7 +22,6 @@ public:
     void Flash(Vec3 position, bool onlyScale);
     void StartFlash();
     void DisableFlash();
-    bool IsFlashing() const { return _isFlashing; }
 
 protected:
     /// `baseTransform` is the part that swells, which rests at its parent's origin.

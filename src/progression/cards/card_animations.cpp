@@ -40,8 +40,13 @@ void CardSelectAnimation::Step() {
                                 std::cos(_time * kPi) * _settings.ampltitudeY, 0.0F});
 }
 
+void ArrowAnimator::SetAnimationActivness(bool active) {
+    _arrow->SetActive(active);
+    _isAnimationg = active;
+}
+
 void ArrowAnimator::Step() {
-    if (!_arrow->IsActive()) {
+    if (!_isAnimationg) {
         return;
     }
     _charge -= Time::Delta() * kRestsPerSecond;

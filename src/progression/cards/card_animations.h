@@ -48,7 +48,11 @@ public:
     ArrowAnimator(const Settings& settings, Ref<SceneObject> arrow)
         : _settings(settings), _arrow(std::move(arrow)) {}
 
-    void SetAnimationActivness(bool active) { _arrow->SetActive(active); }
+    /// Shows the arrow bouncing, or hides it.
+    void SetAnimationActivness(bool active);
+    /// These two leave it shown or hidden.
+    void StartAnimation() { _isAnimationg = true; }
+    void StopAnimation() { _isAnimationg = false; }
     void Step();
 
 private:
@@ -56,6 +60,7 @@ private:
     Ref<SceneObject> _arrow;
     float _charge = 0.0F;  ///< The rest between two bounces runs this down from 1.
     float _arrowTime = 0.0F;
+    bool _isAnimationg = false;
 };
 
 /// An upgraded card swells and twists, then flashes.

@@ -63,6 +63,7 @@ public:
 
     /// `handler` runs after an upgrade and after cards are added, for as long as `owner` lives.
     void SubscribeOnUpgradeEvent(const Referable& owner, Action handler);
+    void UnsubscribeFromUpgradeEvent(const Referable& owner) { _onUpgrade.Remove(owner); }
 
 protected:
     /// Pays for the upgrade that is about to happen.

@@ -5,6 +5,13 @@
 #include <stdexcept>
 
 namespace overcoat {
+namespace {
+
+bool IsInRange(float value, float min, float max) {
+    return min <= value && value < max;
+}
+
+}  // namespace
 
 RarityScale::RarityScale(std::vector<int> ranks) : _rarnessIndexes(std::move(ranks)) {
     std::ranges::sort(_rarnessIndexes);
@@ -25,7 +32,7 @@ RarityScale::RarityScale(std::vector<int> ranks) : _rarnessIndexes(std::move(ran
 
 int RarityScale::FindRarnessByDropChance(int roll) const {
     for (std::size_t i = 0; i < _onRange.size(); ++i) {
-        if (static_cast<float>(roll) < _onRange[i]) {
+        if (IsInRange(static_cast<float>(roll), i > 0 ? _onRange[i - 1] : 0.0F, _onRange[i])) {
             return _rarnessIndexes[i];
         }
     }

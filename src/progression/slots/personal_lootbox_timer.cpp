@@ -131,13 +131,16 @@ void PersonalLootboxTimer::AbsenceTime(int absenceSeconds, bool isConnection) {
 }
 
 void PersonalLootboxTimer::Save() const {
-    const LootboxSlot& slot = Slot();
-    const SavedSlot entry{.startLootboxTime = _timerStartTime,
-                          .state = slot.State(),
-                          .isOpen = slot.View().IsCanOpen(),
-                          .isTimerStart = _isTimerActive};
-    LootSavingController::SaveSpecialLootTimerToFile(entry, slot.LootBoxIndex());
+    LootSavingController::SaveSpecialLootTimerToFile(Entry(), Slot().LootBoxIndex());
     _links.lootContainer->SaveLoot();
+}
+
+SavedSlot PersonalLootboxTimer::Entry() const {
+    const LootboxSlot& slot = Slot();
+    return {.startLootboxTime = _timerStartTime,
+            .state = slot.State(),
+            .isOpen = slot.View().IsCanOpen(),
+            .isTimerStart = _isTimerActive};
 }
 
 }  // namespace overcoat

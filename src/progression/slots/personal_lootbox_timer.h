@@ -61,6 +61,8 @@ public:
     void AbsenceTime(int absenceSeconds, bool isConnection);
     /// Writes the slot's entry, and the loot file with it.
     void Save() const;
+    /// What `Save` writes for the slot.
+    SavedSlot Entry() const;
 
 private:
     LootboxSlot& Slot() const;

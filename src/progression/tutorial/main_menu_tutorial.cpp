@@ -4,6 +4,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/scroll_view.h"
+#include "progression/cards/loot_info_panel_view.h"
 #include "progression/cards/shop_card.h"
 #include "progression/loot/multiply_loot_so.h"
 #include "progression/menu/main_menu_controller.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr float kStepDelay = 0.5F;
 constexpr float kDelayAfterWin = 1.0F;
 constexpr int kCupsOfFirstWin = 10;
-constexpr int kPistolUpgradePrice = 120;
+constexpr int kPistolUpgradePrice = LootInfoPanelView::kPricePerLevel;
 
 // From a control's middle to the fingertip, in world units.
 constexpr Vec2 kHandAtTrack{0.0F, -0.2F};

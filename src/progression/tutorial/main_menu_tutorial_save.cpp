@@ -45,8 +45,29 @@ void MainMenuTutorialSave::WhenPistolUpgraded() {
     Analitycs::TutorialEvent("6_pistol_Upgrade");
 }
 
+void MainMenuTutorialSave::WhenLootboxReceived() {
+    Complete(MenuStep::IsLootboxReceived, "WhenLootboxReceived");
+}
+
 void MainMenuTutorialSave::WhenLootboxTimerStart() {
     Complete(MenuStep::IsLootboxTimerStart, "WhenLootboxTimerStart");
+}
+
+void MainMenuTutorialSave::WhenLootboxOpen() {
+    Flag(MenuStep::IsLootboxTimerStart) = true;
+    Complete(MenuStep::IsLootboxOpen, "WhenLootboxOpen");
+}
+
+void MainMenuTutorialSave::WhenLootboxGetted() {
+    Complete(MenuStep::IsLootboxGetted, "WhenLootboxGetted");
+}
+
+void MainMenuTutorialSave::WhenBazookaSelected() {
+    Complete(MenuStep::IsBazookaSelected, "WhenBazookaSelected");
+}
+
+void MainMenuTutorialSave::WhenHPSelected() {
+    Complete(MenuStep::IsHpSelected, "WhenHPSelected");
 }
 
 void MainMenuTutorialSave::ResetSave() {

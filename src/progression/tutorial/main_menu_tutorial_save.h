@@ -42,7 +42,13 @@ public:
     void TutorialStart();
     void WhenLootboxClickedOnBattlePass();
     void WhenPistolUpgraded();
+    void WhenLootboxReceived();
     void WhenLootboxTimerStart();
+    /// An opened box needs no timer any more, so that step is done with it.
+    void WhenLootboxOpen();
+    void WhenLootboxGetted();
+    void WhenBazookaSelected();
+    void WhenHPSelected();
     void ResetSave();
 
 private:

@@ -47,6 +47,8 @@ PrepareController& BuildSearchScreen(SceneObject& parent) {
     const ContentNode tuning = Content::Load("tuning/match.json")["search"];
     SceneObject& root = parent.AddChild("SearchScreen");
     const Lineup stage = BuildLineup(root, "Stage", kZoom);
+    stage.canvas->SetActive(false);
+
     std::vector<PrepareCharacter> slots;
     for (int slot = 0; slot < kMostCharacters; ++slot) {
         slots.push_back(BuildSlot(stage, tuning.Read<PrepareIcon::Settings>("waitingIcon")));
@@ -55,8 +57,9 @@ PrepareController& BuildSearchScreen(SceneObject& parent) {
 
     auto& characters = root.Add<PrepareCharacters>(tuning.Read<PrepareCharacters::Places>("places"),
                                                    std::move(slots), BuildBackground(stage));
-    return root.Add<PrepareController>(tuning.Read<PrepareController::Settings>("timing"),
-                                       PrepareController::Links{stage.root, characters});
+    return root.Add<PrepareController>(
+        tuning.Read<PrepareController::Settings>("timing"),
+        PrepareController::Links{stage.root, stage.canvas, characters});
 }
 
 }  // namespace overcoat

@@ -115,9 +115,9 @@ MainMenu BuildMainMenu(SceneObject& parent, const MenuNeeds& needs) {
                                        .Add<CharacterRotationField>(menu.stage.rotator);
     BuildWidgets(needs, menu, links);
     BuildCoinCounter(*menu.screen, *menu.popups, *needs.loot.wallet);
-    menu.profileArea =
+    SceneObject& profileArea =
         Group(menu.screen, "Profile", Dock(kTopRight, {-kMargin, -14}, kProfileSize)).Object();
-    links.settingsField = BuildSettings(*menu.profileArea, *menu.popups);
+    links.settingsField = BuildSettings(profileArea, *menu.popups);
     links.shopButton->onClick.Add(SettingsField::ShopButton);
     links.gunButton->onClick.Add(SettingsField::WuQiButton);
     menu.gunInfo = BuildGunInfoPanel(*menu.popups, *needs.loot.wallet);

@@ -23,7 +23,6 @@ struct MainMenu {
     Ref<SceneObject> screen;  ///< The safe area of the menu's canvas.
     Ref<SceneObject> popups;  ///< The canvas of its dialogs.
 
-    Ref<SceneObject> profileArea;  ///< Top right, under the open shop: name, flag and settings.
     Ref<SceneObject> trackSocket;  ///< Top middle: the small track panel.
     Ref<SceneObject> gunSocket;    ///< Holds the control "guns".
     Ref<SceneObject> boxSlots;     ///< Its children are the slots' sockets.

@@ -38,7 +38,6 @@ ShopTab& BuildTab(ShopPanel& shop, const char* name, const char* icon, const cha
                             ShopTab::Links{text, selector, field, field.Object().Find<CardGrid>()});
     auto& handler = object.Add<TabHandler>(*shop.tabs, tab);
     face.Add<Squash>(handler);
-    shop.tabHandlers.emplace_back(handler);
     return tab;
 }
 
@@ -74,9 +73,9 @@ ShopPanel BuildShopPanel(SceneObject& screen, const LootContainer& table,
     shop.cardGrid = BuildGunCards(shop.scroll->Object(), table, gunInfo);
 
     SceneObject& top = Group(root, "Top", Band(kTop, 0, kTabBarHeight)).Object();
-    shop.closeSocket = BuildSocket(top, Dock(kRight, {-22, -2}, {68, 68}));
+    SceneObject& closeSocket = BuildSocket(top, Dock(kRight, {-22, -2}, {68, 68}));
     shop.close =
-        Button(shop.closeSocket, "close", Stretch(), {.tone = Tone::Red, .icon = "close"}).button;
+        Button(closeSocket, "close", Stretch(), {.tone = Tone::Red, .icon = "close"}).button;
 
     const ItemsContainer items = LoadSkinCatalogue();
     BuildTabs(shop, top, items);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "scenes/ui/kit.h"
 
 namespace overcoat {
@@ -20,12 +18,9 @@ struct ShopPanel {
     Ref<ShopMover> mover;
     Ref<ShopController> controller;
     Ref<SkinController> skins;
-    Ref<ShopTabs> tabs;
-    /// The controls "tab-body", "tab-head" and "tab-guns".
-    std::vector<Ref<ui::Control>> tabHandlers;
+    Ref<ShopTabs> tabs;  ///< The controls "tab-body", "tab-head" and "tab-guns".
     Ref<ui::ScrollView> scroll;
     Ref<CardGrid> cardGrid;
-    Ref<SceneObject> closeSocket;  ///< Holds the control "close".
     Ref<ui::Button> close;
 };
 

@@ -191,6 +191,13 @@ std::int64_t RQSDKManager::GetTimeStamp() {
     return DeviceClock::UtcNow().ToSeconds();
 }
 
+std::int64_t RQSDKManager::TimeInMillis() {
+    constexpr double kMillisPerSecond = 1000.0;
+    const DateTime now = DeviceClock::UtcNow();
+    const auto zone = static_cast<double>(DeviceClock::ToLocal(now).ToSeconds() - now.ToSeconds());
+    return static_cast<std::int64_t>((DeviceClock::UnixTime() + zone) * kMillisPerSecond);
+}
+
 void RQSDKManager::Call(std::string_view method, const JavaArgument& argument) {
     if (_androidClass) {
         _androidClass->CallStatic(method, argument);

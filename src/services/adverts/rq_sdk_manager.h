@@ -48,6 +48,8 @@ public:
     void GameEvents(const std::string& name);
     /// Seconds since 1970 in UTC.
     static std::int64_t GetTimeStamp();
+    /// Milliseconds since 1970 in local time.
+    static std::int64_t TimeInMillis();
 
     /// Takes one answer of the SDK, as JSON.
     void AndroidCallQuarn(const std::string& text);

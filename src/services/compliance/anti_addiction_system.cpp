@@ -1,6 +1,7 @@
 #include "services/compliance/anti_addiction_system.h"
 
 #include <algorithm>
+#include <regex>
 #include <stdexcept>
 #include <utility>
 
@@ -47,6 +48,16 @@ JsonRecord RequireRecord(const std::string& body) {
 
 AntiAddictionSystem::AntiAddictionSystem(const Settings& settings, Links links)
     : _settings(settings), _links(std::move(links)) {}
+
+bool AntiAddictionSystem::IsMatch(const std::string& inputStr, const std::string& patternStr,
+                                  bool ifIgnoreCase, bool ifValidateWhiteSpace) {
+    if (!ifValidateWhiteSpace && inputStr.find_first_not_of(" \t\r\n") == std::string::npos) {
+        return false;
+    }
+    const auto syntax =
+        ifIgnoreCase ? std::regex::ECMAScript | std::regex::icase : std::regex::ECMAScript;
+    return std::regex_search(inputStr, std::regex(patternStr, syntax));
+}
 
 void AntiAddictionSystem::OnCreate() {
     Object().KeepAcrossScenes();

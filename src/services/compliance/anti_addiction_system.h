@@ -36,6 +36,11 @@ public:
 
     AntiAddictionSystem(const Settings& settings, Links links);
 
+    /// Whether a regular expression finds anything in the input. A blank input never matches,
+    /// unless `ifValidateWhiteSpace` is set.
+    static bool IsMatch(const std::string& inputStr, const std::string& patternStr,
+                        bool ifIgnoreCase, bool ifValidateWhiteSpace);
+
 private:
     /// What the alert's OK button does.
     enum class Retry { Nothing, Status, ServerDate, Festival, Quit };

@@ -70,8 +70,7 @@ Event<const std::string&, const ValueMap&>& Analitycs::Built() {
 
 void Analitycs::LevelStartedY(int levelIndex, int levelCount, int levelLoop,
                               const std::string& levelName, WeaponType weapon) {
-    YLevel::Current() = {levelIndex, levelCount, levelLoop, levelName,
-                         std::string(std::string(NameOf(weapon)))};
+    YLevel::Current() = {levelIndex, levelCount, levelLoop, levelName, std::string(NameOf(weapon))};
     Build("level_start", YLevel::Current().WithWeapon());
     Zantorix::LevelStarted(levelCount);
 }
@@ -208,12 +207,12 @@ void Analitycs::HeroWayItemUnlockEvent(const std::string& count) {
 }
 
 void Analitycs::WeaponUnlocked(WeaponType weapon) {
-    Build("weapon_unlocked", {{"weapon_name", std::string(std::string(NameOf(weapon)))}});
+    Build("weapon_unlocked", {{"weapon_name", std::string(NameOf(weapon))}});
 }
 
 void Analitycs::WeaponUpgraded(WeaponType weapon, int weaponLevel) {
-    Build("weapon_upgraded", {{"weapon_name", std::string(std::string(NameOf(weapon)))},
-                              {"weapon_level", weaponLevel}});
+    Build("weapon_upgraded",
+          {{"weapon_name", std::string(NameOf(weapon))}, {"weapon_level", weaponLevel}});
 }
 
 void Analitycs::PlayerUpgraded(int playerLevel) {

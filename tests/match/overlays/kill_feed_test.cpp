@@ -45,6 +45,19 @@ TEST_F(KillFeedTest, RowsLeaveOneAtATimeAndTheRestSlideUp) {
     EXPECT_THAT(Heights(), ElementsAre());
 }
 
+TEST_F(KillFeedTest, TheLastRowMayLeaveDuringASlide) {
+    AddKill();
+    // Each resumption restarts the slide, so one is running when the row runs out.
+    for (int frame = 0; frame < 240; ++frame) {
+        feed->ResumeAdding();
+        Play("wait 0.02");
+    }
+    Play("wait 1");
+    EXPECT_THAT(Heights(), ElementsAre());
+    AddKill();
+    EXPECT_THAT(Heights(), ElementsAre(0));
+}
+
 TEST_F(KillFeedTest, APauseDropsCharacterKillsAndHoldsTheLastRow) {
     AddKill();
     feed->PauseAdding();

@@ -5,6 +5,7 @@
 #include "characters/bot/bot_ai_controller.h"
 #include "characters/bot/bot_target.h"
 #include "match/lifecycle/level_controller.h"
+#include "match/towers/tower_helper.h"
 #include "match/towers/tower_paint.h"
 #include "match/towers/tower_spawner.h"
 #include "match/towers/warning_arrow.h"
@@ -105,6 +106,15 @@ TEST_F(TowerTest, ComingCloseBringsUnseenTeamMatesUntilFiveSecondsAfterLeaving) 
     EXPECT_EQ(ai.PlayerPushTeam(), Team::Team2);
     Play("wait 0.4");
     EXPECT_EQ(ai.PlayerPushTeam(), Team::Neutral);
+}
+
+TEST_F(TowerTest, WithoutTeleportPointsNobodyIsBrought) {
+    The<TowerHelper>().SetTeleportPoints({});
+    const Vec3 before = BotOf(Team::Team1).Position();
+    StandNear(TowerOf(Team::Team2).Position(), 15);
+    Play("wait 0.1");
+    EXPECT_EQ(The<BotAiController>().PlayerPushTeam(), Team::Neutral);
+    EXPECT_LT(Distance(BotOf(Team::Team1).Position(), before), 2.0F);
 }
 
 TEST_F(TowerTest, PouringBurstsItAndItsTeamIsGone) {
