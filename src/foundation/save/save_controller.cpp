@@ -26,10 +26,10 @@ SaveStruct Parse(BinaryReader& reader) {
     }
     SaveStruct progress;
     reader.ReadInt32();  // Every run starts at the first arena.
-    progress.levelCount = reader.ReadInt32();
-    progress.wins = reader.ReadInt32();
+    progress.levelCount = reader.ReadTally();
+    progress.wins = reader.ReadTally();
     if (version >= 2) {
-        progress.levelLoop = reader.ReadInt32();
+        progress.levelLoop = reader.ReadTally();
     } else {
         reader.ReadString();
         reader.ReadString();

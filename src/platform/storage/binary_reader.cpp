@@ -48,6 +48,15 @@ int BinaryReader::ReadCount(int minEntrySize) {
     return count;
 }
 
+int BinaryReader::ReadTally() {
+    constexpr std::int32_t kLargestTally = 1'000'000'000;
+    const std::int32_t tally = ReadInt32();
+    if (tally > kLargestTally) {
+        throw DamagedData("impossible count");
+    }
+    return tally;
+}
+
 std::int64_t BinaryReader::Remaining() const {
     return _stream.Length() - _stream.Position();
 }

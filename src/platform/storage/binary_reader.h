@@ -30,6 +30,8 @@ public:
     /// An int32 number of entries, refused when negative or when the rest of the data cannot hold
     /// that many of at least `minEntrySize` bytes.
     int ReadCount(int minEntrySize = 1);
+    /// An int32 that play counts up, refused when it is so large that counting on could overflow.
+    int ReadTally();
 
     /// The number of bytes not yet read.
     std::int64_t Remaining() const;

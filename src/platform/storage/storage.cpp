@@ -52,9 +52,13 @@ Bytes ReadWhole(const fs::path& path) {
 void KeepAsDamaged(const fs::path& path, WhenDamaged whenDamaged) {
     const fs::path kept = path.string() + ".damaged";
     std::error_code error;
-    if (whenDamaged == WhenDamaged::Copy &&
-        fs::copy_file(path, kept, fs::copy_options::overwrite_existing, error)) {
-        return;
+    if (whenDamaged == WhenDamaged::Copy) {
+        // A second name, unlike a second file, needs no room on a full disk.
+        fs::remove(kept, error);
+        fs::create_hard_link(path, kept, error);
+        if (!error) {
+            return;
+        }
     }
     fs::rename(path, kept, error);
     if (error) {

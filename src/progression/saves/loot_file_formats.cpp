@@ -15,7 +15,6 @@ constexpr std::size_t kFewOldLoots = 6;
 constexpr std::size_t kManyOldLoots = 10;
 /// Far beyond play; it keeps prices and sums worked out from a record within an int.
 constexpr int kLargestLevel = 1'000'000;
-constexpr int kLargestCount = 1'000'000'000;
 
 void Require(bool holds, const char* complaint) {
     if (!holds) {
@@ -32,12 +31,10 @@ SavedLoot ReadLootEntry(BinaryReader& reader) {
     loot.name = reader.ReadString();
     loot.level = reader.ReadInt32();
     loot.isOpen = reader.ReadBool();
-    loot.markAsUsedCount = reader.ReadInt32();
+    loot.markAsUsedCount = reader.ReadTally();
     loot.isAvaliableInShop = reader.ReadBool();
-    loot.playerHaveCards = reader.ReadInt32();
+    loot.playerHaveCards = reader.ReadTally();
     Require(loot.level >= 0 && loot.level <= kLargestLevel, "impossible level");
-    Require(loot.markAsUsedCount <= kLargestCount && loot.playerHaveCards <= kLargestCount,
-            "impossible count");
     return loot;
 }
 
@@ -145,7 +142,7 @@ SaveBattlePass ReadBattlePass(BinaryReader& reader) {
 
 SaveBattlePass ReadOldBattlePass(BinaryReader& reader) {
     SaveBattlePass track;
-    track.cupCount = reader.ReadInt32();
+    track.cupCount = reader.ReadTally();
     std::istringstream claimed(reader.ReadString());
     for (std::string digits; claimed >> digits;) {
         track.SaveOpenedIndexes(ParseIndex(digits));
