@@ -62,6 +62,12 @@ void MainMenuTutorial::EnableTutorialView() {
     }
 }
 
+void MainMenuTutorial::NextTutorialJustHand(Vec2 handOffset) {
+    EnableButtonInteraction();
+    _links.highlight->ShowHand(handOffset);
+    SoundController::Sounds()->PlaySoundController();
+}
+
 void MainMenuTutorial::OnCreate() {
     SingletonMono::OnCreate();
     DisableButtonInteraction();

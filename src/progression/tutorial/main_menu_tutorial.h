@@ -55,6 +55,8 @@ public:
     void TutorialClickOnHeroWay();
     /// Leads to the first box's timer, if that step is open.
     void EnableTutorialView();
+    /// Points at the lifted control from another side.
+    void NextTutorialJustHand(Vec2 handOffset);
     void EnableButtonInteraction() { SetButtonInteraction(true); }
     void DisableButtonInteraction() { SetButtonInteraction(false); }
     void ResetSave() { _save.ResetSave(); }

@@ -16,12 +16,16 @@ void TutorialHighlight::Lift(SceneObject& control, Vec2 handOffset) {
     _lifted = control;
     _savedSocket = control.Parent();
     _savedSiblingIndex = control.SiblingIndex();
-    _handOffset = handOffset;
+    ShowHand(handOffset);
     Follow();
     control.SetParent(&_links.highlightCanvasSocket->Object(), Keep::LocalPose);
+    _links.tutorialPanel->SetActive(true);
+}
+
+void TutorialHighlight::ShowHand(Vec2 handOffset) {
+    _handOffset = handOffset;
     _links.hand->SetLocalEulerAngles({0.0F, 0.0F, handOffset.x > 0.0F ? kHandLean : -kHandLean});
     _links.hand->SetActive(true);
-    _links.tutorialPanel->SetActive(true);
 }
 
 void TutorialHighlight::OnTutorialPanelClose() {

@@ -19,6 +19,7 @@ public:
 
     /// `handOffset` is from the control's middle, in world units.
     void Lift(SceneObject& control, Vec2 handOffset);
+    void ShowHand(Vec2 handOffset);
     void HideHand() { _links.hand->SetActive(false); }
     /// Puts the control back, if one is lifted.
     void OnTutorialPanelClose();

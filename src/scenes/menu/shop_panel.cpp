@@ -1,7 +1,9 @@
 #include "scenes/menu/shop_panel.h"
 
 #include "platform/content/content.h"
+#include "platform/device/services_settings.h"
 #include "progression/cards/card_grid.h"
+#include "progression/debug/item_id_debug.h"
 #include "progression/effects/ui_particles.h"
 #include "progression/menu/shop_mover.h"
 #include "progression/shop/shop_controller.h"
@@ -83,6 +85,9 @@ ShopPanel BuildShopPanel(SceneObject& screen, const LootContainer& table,
     shop.controller =
         root.Add<ShopController>(Content::Load("tuning/menu.json").Read<bool>("clearShopSave"),
                                  ShopController::Links{shop.cardGrid, purchaseData, shop.skins});
+    if (ServicesSettings::Current().debug) {
+        root.Add<ItemIdDebug>(items);
+    }
     return shop;
 }
 

@@ -17,6 +17,11 @@ constexpr float kItemsInView = 3.0F;
 
 }  // namespace
 
+float BattlePassView::FromCupsToRectPercent(int cups, int previous, int next) {
+    const int stretch = next - previous;
+    return cups >= stretch ? 1.0F : static_cast<float>(cups) / static_cast<float>(stretch);
+}
+
 void BattlePassView::Init(const TrackItems& items) {
     const auto count = static_cast<float>(items.size());
     _links.content->SetWidth(_links.content->Size().x + _widthPartRect * (count - kItemsInView));
@@ -27,8 +32,9 @@ void BattlePassView::Init(const TrackItems& items) {
 }
 
 void BattlePassView::Fill(const BattlePassItem& active) {
-    const float width =
-        _widthPartRect * (static_cast<float>(active.Level()) + active.CupFillPercent());
+    const float share =
+        FromCupsToRectPercent(active.CupInto(), active.CupStart(), active.CupFinish());
+    const float width = _widthPartRect * (static_cast<float>(active.Level()) + share);
     _links.fill->SetWidth(width);
     _links.cupPlayerPanel->SetAnchoredPosition(
         {_links.bar->AnchoredPosition().x + width, _links.cupPlayerPanel->AnchoredPosition().y});

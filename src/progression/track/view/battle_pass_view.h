@@ -27,6 +27,9 @@ public:
     BattlePassView(float widthPartRect, Links links)
         : _widthPartRect(widthPartRect), _links(std::move(links)) {}
 
+    /// How far `cups` go on the stretch between two totals, at most 1.
+    static float FromCupsToRectPercent(int cups, int previous, int next);
+
     /// Builds each item's button and mark, and ticks those that were claimed.
     void Init(const TrackItems& items);
     /// Draws the bar and the marker as far as the item that is filling.
