@@ -19,5 +19,10 @@ result=$(../playtest ../../tools/demo.play 2>playtest.log) || {
     cat playtest.log >&2
     exit 1
 }
-echo "The match has ended: $result"
+# The tutorial is the first win.
+if [[ $result == *'"wins":2'* ]]; then
+    echo "The player's team won: $result"
+else
+    echo "The player's team lost: $result"
+fi
 echo "Its pictures are in $PWD"
