@@ -44,6 +44,7 @@ TEST(ProgramsTest, ABrokenAssetEndsTheRunWithItsFileAndFault) {
     const Case cases[] = {
         {"services.json", "echo '[' >", "parse error"},
         {"tuning/match.json", "sed -i s/introShadowDistance/x/", "introShadowDistance"},
+        {"tuning/physics.json", "truncate -s 100", "parse error"},
         {"models/guns/pistol.json", "rm", "missing"},
         {"arenas/tutorial.json", "truncate -s 200", "parse error"},
         {"icons/coin.svg", "truncate -s -20", "</svg> is missing"},

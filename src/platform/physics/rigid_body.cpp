@@ -66,13 +66,16 @@ void RigidBody::OnDisable() {
 }
 
 void RigidBody::SetSimulated(bool simulated) {
-    if (std::exchange(_simulated, simulated) == simulated) {
+    if (_simulated == simulated) {
         return;
     }
+    // First, because it may throw, and the destructor must then have nothing to undo.
+    Dynamics& dynamics = PhysicsWorld::Get().dynamics;
+    _simulated = simulated;
     if (simulated) {
-        PhysicsWorld::Get().dynamics.Add(*this);
+        dynamics.Add(*this);
     } else {
-        PhysicsWorld::Get().dynamics.Remove(*this);
+        dynamics.Remove(*this);
     }
 }
 

@@ -20,12 +20,12 @@ constexpr char32_t kFirstPunctuation = 0x2000;  ///< From here on, marks belong 
 constexpr float kFullCoverage = 255.0F;
 constexpr float kSubpixels = 64.0F;
 
-FT_Face OpenFace(FT_Library library, const char* name, const char* package) {
+FT_Face OpenFace(FT_Library library, FcConfig* installed, const char* name, const char* package) {
     const std::shared_ptr<FcPattern> wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name)),
                                             FcPatternDestroy);
     const std::shared_ptr<FcObjectSet> facts(FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr),
                                              FcObjectSetDestroy);
-    const std::shared_ptr<FcFontSet> found(FcFontList(nullptr, wanted.get(), facts.get()),
+    const std::shared_ptr<FcFontSet> found(FcFontList(installed, wanted.get(), facts.get()),
                                            FcFontSetDestroy);
     FcChar8* file = nullptr;
     int index = 0;
@@ -81,8 +81,12 @@ Fonts::Fonts() {
         throw std::runtime_error("FreeType did not start");
     }
     _library.reset(library, FT_Done_FreeType);
-    _latin = {OpenFace(library, "Dosis:style=ExtraBold", "fonts-dosis"), kLatinScale};
-    _chinese = {OpenFace(library, "Noto Sans CJK SC:style=Bold", "fonts-noto-cjk")};
+    // Our own list, since the default one is never freed.
+    const std::shared_ptr<FcConfig> installed(FcInitLoadConfigAndFonts(), FcConfigDestroy);
+    _latin = {OpenFace(library, installed.get(), "Dosis:style=ExtraBold", "fonts-dosis"),
+              kLatinScale};
+    _chinese = {
+        OpenFace(library, installed.get(), "Noto Sans CJK SC:style=Bold", "fonts-noto-cjk")};
 }
 
 float Fonts::Advance(char32_t character) {
