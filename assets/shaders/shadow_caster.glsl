@@ -1,5 +1,8 @@
 // Writes the height of what the sun sees into the shadow map.
 #pragma cull off
+#pragma blend max
+#pragma depth_test off
+#pragma depth_write off
 #include "include/lighting.glsl"
 
 VARYING float vHeight;

@@ -5,6 +5,7 @@
 #include "bench/usage.h"
 #include "bench/veteran_game.h"
 #include "match/lifecycle/level_controller.h"
+#include "platform/ui/pointer/picking.h"
 #include "playtest/game_state.h"
 #include "weapons/weapon_type.h"
 
@@ -26,7 +27,11 @@ void PlayMatch(VeteranGame& game, int match) {
     game.Play(fmt::format("match {} {}\n", arena, NameOf(GunFor(match))) + glance);
     game.Play("until match 30\nautoplay on\nwait 8\nautoplay off\n" + glance);
     game.EndMatch();
-    game.Play("wait 8\n" + glance + "tap next\nuntil menu 10\n" + glance);
+    game.Play("wait 2\n" + glance);
+    if (ui::FindControl("lose-it")) {
+        game.Play("tap lose-it\nwait 1");
+    }
+    game.Play("tap next\nuntil menu 10\n" + glance);
 }
 
 struct Footprint {

@@ -29,7 +29,7 @@ constexpr Color kBackground = Color::Hex(0xB9C6D6);
 constexpr Color kFloor = Color::Hex(0xF2EDE2);
 /// The match camera shows about this many pixels for each world unit.
 constexpr float kMatchPixelsPerUnit = 22.0F;
-constexpr float kCoarsest = 1e6F;
+constexpr float kMatchError = 0.05F;  ///< Units; about a pixel of the match camera.
 
 struct Options {
     int size = 320;
@@ -99,7 +99,7 @@ Bounds Measure(const SceneObject& subject) {
             bounds->Encapsulate(renderer->WorldBounds().max);
             draws += renderer->MaterialCount();
             near += renderer->GetMesh()->Data().TriangleCount();
-            far += renderer->GetMesh()->WithinError(kCoarsest).Data().TriangleCount();
+            far += renderer->GetMesh()->WithinError(kMatchError).Data().TriangleCount();
         }
     }
     const auto [low, high] = bounds.value_or(Bounds{});

@@ -23,6 +23,14 @@ protected:
     }
 };
 
+TEST_F(ModelTest, ANodeWithAnErrorIsBuiltOnceAtThatError) {
+    const Model model = Read(R"({"error": 0.05, "shapes": [{"sphere": 1}]})");
+    EXPECT_EQ(&model.mesh->WithinError(1), model.mesh.get());
+    EXPECT_LT(model.mesh->Data().TriangleCount(),
+              Read(R"({"shapes": [{"sphere": 1}]})").mesh->Data().TriangleCount() / 4);
+    EXPECT_THROW(Read(R"({"error": 0, "shapes": [{"sphere": 1}]})"), ContentError);
+}
+
 TEST_F(ModelTest, ShapesMergeByMaterialAndCopiesShareThemUntilTheyAskForTheirOwn) {
     const Model model = Read(R"({
         "parts": {"stud": {"sphere": 0.5}},

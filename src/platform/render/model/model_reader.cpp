@@ -9,9 +9,9 @@
 namespace overcoat {
 namespace {
 
-/// The finest first: for close-ups, for the menu, and for the match camera.
-constexpr std::array<ShapeReader::Level, 3> kLevels{
-    {{0.004F, true}, {0.012F, true}, {0.035F, false}}};
+/// The finest first: for close-ups, for the menu, for the match camera, and for the intro's flight.
+constexpr std::array<ShapeReader::Level, 4> kLevels{
+    {{0.004F, true}, {0.012F, true}, {0.035F, false}, {0.09F, false}}};
 
 std::vector<std::string_view> NodeKeysAnd(std::initializer_list<std::string_view> more) {
     std::vector<std::string_view> keys{"name",   "at",       "rotate", "scale", "active",

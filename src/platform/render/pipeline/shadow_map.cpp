@@ -83,16 +83,20 @@ void ShadowMap::Fit(std::span<Renderer* const> casters) {
 }
 
 void ShadowMap::Draw(Gpu& gpu, std::span<Renderer* const> casters, const View& view) {
-    _texture = RenderTexture::Create(kSize, kSize);
-    const RenderTexturePtr heights = RenderTexture::Create(kSize, kSize, {.hasDepth = true});
-    gpu.SetTarget(heights.get());
+    if (_texture->Width() != kSize) {
+        _texture = RenderTexture::Create(kSize, kSize);
+    }
+    gpu.SetTarget(_texture.get());
     gpu.Clear(Color::Clear());
     gpu.SetShadowMatrix(_matrix);
-    View finest = view;
-    finest.pixelError = 0.0F;
+    // Meshes need be no finer than a texel, wherever the camera stands.
+    View coarse = view;
+    coarse.heightPerDepth = 0.0F;
+    coarse.heightAtEye = kLeastTexel * view.pixelSize.y;
+    coarse.pixelError = 1.0F;
     const MaterialPtr material = Material::Shared("shadow_caster");
     for (Renderer* caster : casters) {
-        const Mesh* mesh = caster->MeshFor(finest);
+        const Mesh* mesh = caster->MeshFor(coarse);
         for (std::size_t slot = 0; mesh != nullptr && slot < caster->MaterialCount(); ++slot) {
             if (caster->SharedMaterial(slot)->State().blend == BlendMode::Off) {
                 gpu.Draw({mesh, slot, material.get(), caster->DrawMatrix()});
@@ -100,7 +104,7 @@ void ShadowMap::Draw(Gpu& gpu, std::span<Renderer* const> casters, const View& v
         }
     }
     const RenderTexturePtr across = RenderTexture::Create(kSize, kSize);
-    Blur(heights, across, Vec3::Right());
+    Blur(_texture, across, Vec3::Right());
     Blur(across, _texture, Vec3::Up());
 }
 

@@ -1,5 +1,6 @@
 #include "platform/render/texture/texture.h"
 
+#include <algorithm>
 #include <bit>
 #include <map>
 #include <stdexcept>
@@ -27,6 +28,16 @@ void ApplySampling(Sampling sampling) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+/// In strips, since a whole picture of zeros would take as much fresh memory as the texture.
+void ClearBound(int width, int height) {
+    constexpr int kRows = 16;
+    const Bitmap strip(width, kRows);
+    for (int bottom = 0; bottom < height; bottom += kRows) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bottom, width, std::min(kRows, height - bottom),
+                        GL_RGBA, GL_UNSIGNED_BYTE, strip.pixels.data());
+    }
 }
 
 }  // namespace
@@ -95,7 +106,7 @@ void Texture::Allocate(const Gpu& gpu) const {
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, _width, _height);
     ApplySampling(_sampling);
     if (_unsent.empty()) {
-        _unsent.push_back({Bitmap(_width, _height), 0, 0});
+        ClearBound(_width, _height);
     }
 }
 
