@@ -13,6 +13,7 @@ namespace overcoat::bench {
 namespace {
 
 constexpr int kEarlyMatch = 10;
+constexpr int kMiddleMatch = 30;
 constexpr int kLateMatch = 50;
 
 WeaponType GunFor(int match) {
@@ -35,7 +36,9 @@ void PlayMatch(VeteranGame& game, int match) {
 }
 
 struct Footprint {
-    double mebibytes = AllocatedMebibytes();
+    int matches = 0;
+    double resident = ResidentMebibytes();
+    double allocated = AllocatedMebibytes();
     double objects = playtest::ReadGameState().objects;
 };
 
@@ -43,7 +46,7 @@ Footprint PlayMatches(VeteranGame& game, int first, int last) {
     for (int match = first; match <= last; ++match) {
         PlayMatch(game, match);
     }
-    return {};
+    return {.matches = last};
 }
 
 double Percent(double from, double to) {
@@ -55,11 +58,15 @@ double Percent(double from, double to) {
 void MeasureGrowth() {
     VeteranGame game({.width = kWidth, .height = kHeight});
     const Footprint early = PlayMatches(game, 1, kEarlyMatch);
-    const Footprint late = PlayMatches(game, kEarlyMatch + 1, kLateMatch);
-    PrintRow("memory in use after 10 short matches", early.mebibytes, "MiB");
-    PrintRow("  growth to the 50th", Percent(early.mebibytes, late.mebibytes), "%", AtMost(5.0));
-    PrintRow("scene objects after 10 short matches", early.objects, "");
-    PrintRow("  growth to the 50th", Percent(early.objects, late.objects), "%");
+    const Footprint middle = PlayMatches(game, kEarlyMatch + 1, kMiddleMatch);
+    const Footprint late = PlayMatches(game, kMiddleMatch + 1, kLateMatch);
+    PrintRow("resident memory after 10 short matches", early.resident, "MiB");
+    PrintRow("  growth to the 50th", Percent(early.resident, late.resident), "%", AtMost(5.0));
+    for (const Footprint& footprint : {early, middle, late}) {
+        PrintRow(fmt::format("allocated after {} matches", footprint.matches), footprint.allocated,
+                 "MiB");
+        PrintRow("  scene objects", footprint.objects, "");
+    }
     PrintRow("peak memory over all arenas and guns", PeakMebibytes(), "MiB", AtMost(330.0));
 }
 

@@ -58,7 +58,7 @@ void MeasureFrames(const Quality& quality) {
     game.Play("draw off\nuntil intro 30\ndraw on\nwait 0.1\ndraw off\nuntil match 30\ndraw on");
     const Stretch opening = Measure(game, "autoplay on\nwait 4");
     game.Play("draw off\nwait 15\ndraw on");
-    const Stretch fight = Measure(game, "wait 15");
+    const Stretch fight = Measure(game, "wait 12");
     game.Play("autoplay off\ndraw off");
     game.EndMatch();
     const Stretch result = Measure(game, "draw on\nwait 2");

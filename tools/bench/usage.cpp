@@ -2,8 +2,10 @@
 
 #include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <ctime>
+#include <fstream>
 
 namespace overcoat::bench {
 namespace {
@@ -21,6 +23,13 @@ double MillisecondsOf(clockid_t clock) {
 
 ProcessorTime ProcessorTime::Now() {
     return {MillisecondsOf(CLOCK_THREAD_CPUTIME_ID), MillisecondsOf(CLOCK_PROCESS_CPUTIME_ID)};
+}
+
+double ResidentMebibytes() {
+    double mappedPages = 0.0;
+    double residentPages = 0.0;
+    std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
+    return residentPages * getpagesize() / (kKibi * kKibi);
 }
 
 double PeakMebibytes() {

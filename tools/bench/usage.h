@@ -26,7 +26,9 @@ struct ProcessorTime {
     static ProcessorTime Now();
 };
 
-/// The most that the process has had resident, libraries included.
+/// What the process has in memory, libraries included.
+double ResidentMebibytes();
+/// The most of that so far.
 double PeakMebibytes();
 /// What the process has allocated and not freed, which includes a software renderer's textures.
 double AllocatedMebibytes();

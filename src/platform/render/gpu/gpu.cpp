@@ -126,6 +126,10 @@ void Gpu::Prepare(const DrawCall& call) {
     ApplyState(pass.State(), IsMirroring(call.model));
 }
 
+void Gpu::Submit() {
+    glFlush();
+}
+
 DrawStats Gpu::TakeStats() {
     return std::exchange(_stats, {});
 }

@@ -57,6 +57,9 @@ public:
     /// its own.
     void Prepare(const DrawCall& call);
 
+    /// Has the driver start on the draws so far, without waiting for it.
+    static void Submit();
+
     DrawStats TakeStats();
     static Bitmap ReadPixels(unsigned framebuffer, int width, int height);
 

@@ -119,11 +119,17 @@ void DrawRenderers(Gpu& gpu, const View& view, std::span<Renderer* const> render
         Enqueue(queue, *renderer, view, replacement);
     }
     std::ranges::stable_sort(queue, {}, &QueuedDraw::order);
-    const auto transparent = std::ranges::partition_point(queue, [](const QueuedDraw& draw) {
-        return std::get<0>(draw.order) < RenderQueue::Transparent;
-    });
+    const auto startOf = [&](RenderQueue first) {
+        return std::ranges::partition_point(
+            queue, [&](const QueuedDraw& draw) { return std::get<0>(draw.order) < first; });
+    };
+    const auto decals = startOf(RenderQueue::Decal);
+    const auto transparent = startOf(RenderQueue::Transparent);
     const auto draw = [&](const QueuedDraw& queued) { gpu.Draw(queued.call); };
-    std::for_each(queue.begin(), transparent, draw);
+    std::for_each(queue.begin(), decals, draw);
+    // These are most of the pixels; they are shaded while the rest of the frame is prepared.
+    Gpu::Submit();
+    std::for_each(decals, transparent, draw);
     if (afterOpaque) {
         afterOpaque();
     }

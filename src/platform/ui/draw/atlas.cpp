@@ -4,32 +4,16 @@
 #include <array>
 
 #include "platform/core/runtime.h"
-#include "platform/render/texture/texture.h"
+#include "platform/device/screen.h"
 #include "platform/ui/text/fonts.h"
 
 namespace overcoat::ui {
 namespace {
 
-constexpr int kPageSize = 1024;
-/// Pixels along either side. A larger picture would waste much of a page, and gets its own texture.
-constexpr int kLargestPacked = 400;
 constexpr int kLargestPicture = 1400;  ///< Pixels along either side.
 constexpr int kMostTexels = 12 << 20;
-constexpr int kShelfStep = 8;  ///< Shelves come in heights of this many pixels.
+constexpr int kLeastPhotoTexels = 3 << 18;
 constexpr std::uint8_t kFull = 255;
-
-/// Adds a border that repeats the edge, so that filtering never reaches a neighbour.
-Bitmap Padded(const Bitmap& bitmap) {
-    Bitmap padded(bitmap.width + 2, bitmap.height + 2);
-    for (int y = 0; y < padded.height; ++y) {
-        const int row = Clamp(y - 1, 0, bitmap.height - 1);
-        std::copy_n(bitmap.At(0, row), bitmap.width * Bitmap::kChannels, padded.At(1, y));
-        std::copy_n(bitmap.At(0, row), Bitmap::kChannels, padded.At(0, y));
-        std::copy_n(bitmap.At(bitmap.width - 1, row), Bitmap::kChannels,
-                    padded.At(padded.width - 1, y));
-    }
-    return padded;
-}
 
 /// Averages squares of `factor` pixels a side.
 Bitmap Reduced(const Bitmap& bitmap, int factor) {
@@ -75,26 +59,23 @@ Bitmap DrawGlyph(const GlyphShape& shape) {
     return bitmap;
 }
 
-Vec2 ToVec2(int x, int y) {
-    return {static_cast<float>(x), static_cast<float>(y)};
-}
-
 }  // namespace
 
 Region Atlas::Blank() {
     if (_blank.texture == nullptr) {
         Bitmap white(1, 1);
         std::ranges::fill(white.pixels, kFull);
-        _blank = Add(white);
+        _blank = _drawings.Add(white);
     }
     return _blank;
 }
 
 Region Atlas::Picture(const SpriteRef& sprite, int pixelWidth) {
+    const bool isDrawing = sprite->IsVector();
     // A file that cannot be read throws once, and shows as nothing from then on.
-    const auto [entry, isNew] = _pictures.try_emplace({sprite, pixelWidth});
+    const auto [entry, isNew] = (isDrawing ? _vectors : _bitmaps).try_emplace({sprite, pixelWidth});
     if (isNew) {
-        entry->second = Add(DrawSprite(*sprite, pixelWidth));
+        entry->second = (isDrawing ? _drawings : _photos).Add(DrawSprite(*sprite, pixelWidth));
     }
     return entry->second;
 }
@@ -105,51 +86,21 @@ const AtlasGlyph& Atlas::Glyph(char32_t character, float pixelSize, float outlin
         const GlyphShape letter = Runtime::Service<Fonts>().Draw(character, pixelSize);
         const GlyphShape shape = outline > 0.0F ? letter.Grown(outline) : letter;
         const Bitmap bitmap = DrawGlyph(shape);
-        const Vec2 corner = ToVec2(shape.left - 1, shape.top + 1 - bitmap.height);
-        entry->second = {Add(bitmap), {corner, corner + ToVec2(bitmap.width, bitmap.height)}};
+        const Vec2 corner{static_cast<float>(shape.left - 1),
+                          static_cast<float>(shape.top + 1 - bitmap.height)};
+        const Vec2 size{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
+        entry->second = {_drawings.Add(bitmap), {corner, corner + size}};
     }
     return entry->second;
 }
 
 void Atlas::TrimIfLarge() {
-    if (_texels > kMostTexels) {
+    if (_drawings.Texels() > kMostTexels) {
         *this = {};
+    } else if (_photos.Texels() > std::max(Screen::Width() * Screen::Height(), kLeastPhotoTexels)) {
+        _photos = AtlasPages(kPhotoPageSize);
+        _bitmaps.clear();
     }
-}
-
-Region Atlas::Add(const Bitmap& bitmap) {
-    if (std::max(bitmap.width, bitmap.height) > kLargestPacked) {
-        return {&AddTexture(bitmap), {{}, Vec2::One()}};
-    }
-    const Bitmap padded = Padded(bitmap);
-    Shelf& shelf = ShelfFor(padded.width, padded.height);
-    _page->Update(padded, shelf.used, shelf.top);
-    const Vec2 corner = ToVec2(shelf.used + 1, kPageSize - shelf.top - 1 - bitmap.height);
-    shelf.used += padded.width;
-    const Vec2 opposite = corner + ToVec2(bitmap.width, bitmap.height);
-    return {_page, {corner / kPageSize, opposite / kPageSize}};
-}
-
-Texture& Atlas::AddTexture(Bitmap bitmap) {
-    _texels += bitmap.width * bitmap.height;
-    return *_textures.emplace_back(Texture::Create(std::move(bitmap)));
-}
-
-Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
-    for (Shelf& shelf : _shelves) {
-        const bool suits = shelf.height >= height && shelf.height <= height * 3 / 2 + kShelfStep;
-        if (suits && shelf.used + width <= kPageSize) {
-            return shelf;
-        }
-    }
-    const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-    int top = _shelves.empty() ? kPageSize : _shelves.back().top + _shelves.back().height;
-    if (top + shelfHeight > kPageSize) {
-        _page = &AddTexture(Bitmap(kPageSize, kPageSize));
-        _shelves.clear();
-        top = 0;
-    }
-    return _shelves.emplace_back(Shelf{top, shelfHeight});
 }
 
 }  // namespace overcoat::ui

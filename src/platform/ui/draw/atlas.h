@@ -3,20 +3,12 @@
 #include <map>
 #include <tuple>
 #include <utility>
-#include <vector>
 
 #include "platform/math/geometry.h"
-#include "platform/render/resources.h"
-#include "platform/render/texture/bitmap.h"
+#include "platform/ui/draw/atlas_pages.h"
 #include "platform/ui/sprite.h"
 
 namespace overcoat::ui {
-
-/// A part of a texture.
-struct Region {
-    const Texture* texture = nullptr;
-    Rect uv;
-};
 
 struct AtlasGlyph {
     Region region;
@@ -38,23 +30,17 @@ public:
     void TrimIfLarge();
 
 private:
-    /// A strip of the newest page that is filled from the left.
-    struct Shelf {
-        int top = 0;
-        int height = 0;
-        int used = 0;
-    };
+    using Pictures = std::map<std::pair<SpriteRef, int>, Region>;
 
-    Region Add(const Bitmap& bitmap);
-    Texture& AddTexture(Bitmap bitmap);
-    Shelf& ShelfFor(int width, int height);
+    static constexpr int kDrawingPageSize = 1024;
+    static constexpr int kPhotoPageSize = 512;
 
-    std::vector<TexturePtr> _textures;
-    int _texels = 0;           ///< Of all textures.
-    Texture* _page = nullptr;  ///< The one that is being filled.
-    std::vector<Shelf> _shelves;
+    AtlasPages _drawings{kDrawingPageSize};  ///< Letters and vector sprites.
+    /// Other sprites, which are kept apart since every match brings new flags.
+    AtlasPages _photos{kPhotoPageSize};
     Region _blank;
-    std::map<std::pair<SpriteRef, int>, Region> _pictures;
+    Pictures _vectors;
+    Pictures _bitmaps;
     std::map<std::tuple<char32_t, float, float>, AtlasGlyph> _glyphs;
 };
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/math/geometry.h"
+#include "platform/render/resources.h"
+#include "platform/render/texture/bitmap.h"
+
+namespace overcoat::ui {
+
+/// A part of a texture.
+struct Region {
+    const Texture* texture = nullptr;
+    Rect uv;
+};
+
+/// Packs small pictures onto the shelves of square textures.
+class AtlasPages {
+public:
+    /// `pageSize` is in pixels, and at least 512.
+    explicit AtlasPages(int pageSize) : _pageSize(pageSize) {}
+
+    Region Add(const Bitmap& bitmap);
+    /// Of all its textures.
+    int Texels() const { return _texels; }
+
+private:
+    /// A strip of the newest page that is filled from the left.
+    struct Shelf {
+        int top = 0;
+        int height = 0;
+        int used = 0;
+    };
+
+    Texture& AddTexture(Bitmap bitmap);
+    Shelf& ShelfFor(int width, int height);
+
+    int _pageSize;
+    std::vector<TexturePtr> _textures;
+    int _texels = 0;
+    Texture* _page = nullptr;  ///< The one that is being filled.
+    std::vector<Shelf> _shelves;
+};
+
+}  // namespace overcoat::ui
