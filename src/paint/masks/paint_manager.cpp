@@ -1,6 +1,8 @@
 #include "paint/masks/paint_manager.h"
 
 #include "paint/masks/paintable_renderer.h"
+#include "platform/render/components/camera.h"
+#include "platform/render/pipeline/view.h"
 
 namespace overcoat {
 
@@ -45,7 +47,13 @@ void PaintManager::Draw(const PaintableRenderer& paintable, const Stroke& stroke
 
 void PaintManager::DrawWave(const PaintableRenderer& paintable, Vec3 position,
                             Vec3 previousPosition, float radius) {
-    if (_isEnable) {
+    // Units. A ripple that starts further out of sight has all but faded before the camera gets
+    // there.
+    constexpr float kCameraReach = 8.0F;
+    const Vec3 reach = Vec3::All(radius + kCameraReach);
+    const Bounds around{Min(position, previousPosition) - reach,
+                        Max(position, previousPosition) + reach};
+    if (_isEnable && _levelCamera->CurrentView().Sees(around)) {
         _wavePainter.value().AddWawe(paintable, position, previousPosition, radius);
     }
 }

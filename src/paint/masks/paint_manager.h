@@ -29,7 +29,7 @@ public:
                        bloblobber, shotGun, death, rippleDuration)
     };
 
-    /// Only brushes that `levelCamera` sees are worth growing.
+    /// Only brushes that `levelCamera` sees are worth growing, or making ripples for.
     PaintManager(const Settings& settings, Ref<Camera> levelCamera)
         : _settings(settings), _levelCamera(std::move(levelCamera)) {}
 

@@ -11,8 +11,9 @@ namespace overcoat::ui {
 namespace {
 
 constexpr int kLargestPicture = 1400;  ///< Pixels along either side.
-constexpr int kMostTexels = 12 << 20;
-constexpr int kLeastPhotoTexels = 3 << 18;
+/// The drawings start afresh beyond this many screens of texels, and the photos beyond one.
+constexpr int kMostScreens = 9;
+constexpr int kSmallestScreen = 1280 * 720;
 constexpr std::uint8_t kFull = 255;
 
 /// Averages squares of `factor` pixels a side.
@@ -95,9 +96,10 @@ const AtlasGlyph& Atlas::Glyph(char32_t character, float pixelSize, float outlin
 }
 
 void Atlas::TrimIfLarge() {
-    if (_drawings.Texels() > kMostTexels) {
+    const int screen = std::max(Screen::Width() * Screen::Height(), kSmallestScreen);
+    if (_drawings.Texels() > kMostScreens * screen) {
         *this = {};
-    } else if (_photos.Texels() > std::max(Screen::Width() * Screen::Height(), kLeastPhotoTexels)) {
+    } else if (_photos.Texels() > screen) {
         _photos = AtlasPages(kPhotoPageSize);
         _bitmaps.clear();
     }
