@@ -9,11 +9,18 @@ readonly project=$PWD
 readonly kTutorialLine="enable level hack"  # The line with which every match begins.
 readonly kLongestStart=120                   # Seconds.
 
+if [ -e assets.away ]; then
+    echo "assets.away is left from an earlier run: move it back to assets first" >&2
+    exit 1
+fi
 work=$(mktemp -d)
 pids=()
+moved=false
 restore() {
     [ ${#pids[@]} -eq 0 ] || kill "${pids[@]}" 2>/dev/null || true
-    [ ! -d "$project/assets.away" ] || mv "$project/assets.away" "$project/assets"
+    if $moved; then
+        mv "$project/assets.away" "$project/assets"
+    fi
     rm -rf "$work"
 }
 trap restore EXIT
@@ -21,6 +28,7 @@ trap 'exit 1' INT TERM
 
 cmake --install build --prefix "$work/prefix" >/dev/null
 mv assets assets.away
+moved=true
 mkdir "$work/elsewhere" "$work/data"
 cd "$work/elsewhere"
 
