@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -92,11 +93,20 @@ TEST(RealGameTest, ItRemembersFullScreenAndTheWindowsSize) {
         game.Signal(SIGTERM);
         EXPECT_EQ(game.Wait(), 0);
     }
+    {
+        Process game(start);
+        ASSERT_TRUE(game.Prints("enable level hack")) << game.Output();
+        EXPECT_EQ(WindowSize(), "1400x800");
+        PressF11();
+        EXPECT_EQ(WindowSize(), "900x500");
+    }
+    // A damaged file is set aside, and the window opens at its first size.
+    const std::string file = data.Path() + "/overcoat/WindowSave";
+    std::filesystem::resize_file(file, 3);
     Process game(start);
     ASSERT_TRUE(game.Prints("enable level hack")) << game.Output();
-    EXPECT_EQ(WindowSize(), "1400x800");
-    PressF11();
-    EXPECT_EQ(WindowSize(), "900x500");
+    EXPECT_EQ(WindowSize(), "1300x600");
+    EXPECT_TRUE(std::filesystem::exists(file + ".damaged"));
 }
 
 TEST(RealGameTest, AnAssetThatIsMissedInPlayEndsItWithOneClearLine) {
