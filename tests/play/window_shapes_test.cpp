@@ -82,6 +82,7 @@ protected:
 
 TEST_P(WindowShapesTest, EveryScreenShowsItsControlsWhole) {
     Launch();
+    Visit("the first start", "wait 2");
     Visit("the tutorial", "until tutorial 10\nwait 3");
     Visit("the tutorial's result", "autoplay on\nuntil result 180");
     Visit("the search", "tap next\nuntil search 2");
