@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/content/content_fields.h"
 #include "platform/math/curve.h"
 #include "platform/scene/component.h"
 
@@ -16,6 +17,7 @@ public:
     struct Settings {
         float maxHealth = 100.0F;
         Gradient gradient;  ///< The bar's colour by its fill.
+        CONTENT_FIELDS(maxHealth, gradient)
     };
 
     struct Links {

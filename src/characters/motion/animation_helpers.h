@@ -16,11 +16,17 @@ class Sprite;
 void PinHands(Animator& animator, const Ref<SceneObject>& leftHold,
               const Ref<SceneObject>& rightHold);
 
-/// Keeps both hands of its object's animator on two fixed holds.
+/// Keeps both hands of its object's animator on two holds, such as a gun's grips.
 class AnimationIK final : public Component, public InverseKinematicsListener {
 public:
+    AnimationIK() = default;
     AnimationIK(SceneObject& leftHold, SceneObject& rightHold)
         : _leftHold(leftHold), _rightHold(rightHold) {}
+
+    void SetHolds(SceneObject& leftHold, SceneObject& rightHold) {
+        _leftHold = leftHold;
+        _rightHold = rightHold;
+    }
 
 private:
     void OnInverseKinematics(Animator& animator) override {

@@ -9,7 +9,9 @@
 
 namespace overcoat {
 
+class AnimationIK;
 class Animator;
+class PreviewWeaponContainer;
 
 /// The player's team, the player first.
 using TeamList = std::vector<Ref<Character>>;
@@ -17,17 +19,29 @@ using TeamList = std::vector<Ref<Character>>;
 /// One place of the podium.
 class WinCharacter : public StageCharacter {
 public:
-    WinCharacter(Links links, Ref<Animator> animator, Ref<ui::Text> kills, Ref<SceneObject> crown);
+    /// What the place holds.
+    struct Guns {
+        Ref<PreviewWeaponContainer> guns;
+        Ref<AnimationIK> hands;
+        std::vector<Ref<Component>> motions;  ///< Switched on after a win.
+    };
+
+    WinCharacter(Links links, Ref<Animator> animator, Ref<ui::Text> kills, Ref<SceneObject> crown,
+                 Guns guns);
 
     void SetKills(int kills);
     /// Plays the clip of that name in place of the model's idle.
     void SetAnimation(std::string_view clip);
     void ShowCrown(bool show) { _crown->SetActive(show); }
+    /// Puts the gun that the character played with into the hands, in its team's colours and
+    /// highlighted for the best player.
+    void ShowGun(const Character& character, bool win, bool isBest);
 
 private:
     Ref<Animator> _animator;
     Ref<ui::Text> _kills;
     Ref<SceneObject> _crown;
+    Guns _guns;
 };
 
 /// The podium of the result screen.

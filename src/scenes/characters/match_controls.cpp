@@ -3,6 +3,7 @@
 #include "characters/controls/joy_test.h"
 #include "characters/controls/morv_button.h"
 #include "characters/controls/morv_joystick.h"
+#include "characters/controls/touch_controller.h"
 #include "characters/player/player_input_data.h"
 #include "match/tutorial/control_hint.h"
 #include "platform/animation/animator.h"
@@ -110,6 +111,8 @@ MatchControls BuildMatchControls(SceneObject& parent) {
         BuildStick(panel, {"aim", "← ↑ ↓ →", KeyControl::Aim, JoyTest::JoystickPivot::DownRight});
     const DiveButton dive = BuildDiveButton(panel);
 
+    // Follows a finger that lands beside the controls, and keeps to play, as the panel does.
+    panel.Object().Add<TouchController>();
     auto& input = panel.Object().Add<PlayerInputData>(PlayerInputData::Links{
         .moveJoystick = move.joystick,
         .rotateJoystick = aim.joystick,

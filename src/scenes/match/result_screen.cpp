@@ -14,6 +14,7 @@
 #include "scenes/loot/loot_services.h"
 #include "scenes/loot/win_offer.h"
 #include "scenes/match/lineup.h"
+#include "scenes/match/podium_guns.h"
 #include "scenes/track/cup_bars.h"
 #include "scenes/track/reward_track.h"
 #include "scenes/ui/kit.h"
@@ -32,7 +33,8 @@ WinCharacter BuildPodiumPlace(const Lineup& stage) {
     ui::Text& kills = Label(place.links.tag, "", At(kBottom, {0, -22}, {120, 36}),
                             {.size = 26.0F, .sprites = {IconSprite("skull")}});
     ui::Image& crown = Icon(place.links.tag, "crown", At(kTop, {0, 20}, {54, 54}));
-    return {place.links, place.animator, kills, crown.Object()};
+    return {place.links, place.animator, kills, crown.Object(),
+            BuildPodiumGuns(*place.links.pedestal, *place.links.model)};
 }
 
 WinCharacters& BuildPodium(SceneObject& root, const Lineup& stage, const ContentNode& tuning) {

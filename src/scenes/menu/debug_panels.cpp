@@ -4,6 +4,7 @@
 #include "platform/device/services_settings.h"
 #include "progression/debug/cheats.h"
 #include "progression/wallet/wallet.h"
+#include "scenes/menu/debug_health_bar.h"
 #include "scenes/ui/kit.h"
 #include "weapons/cards/weapon_debug.h"
 
@@ -73,7 +74,8 @@ void BuildDebugPanels(SceneObject& root, Wallet& wallet, WinCounter& winCounter)
     }
     auto& hide = root.Add<UIHideCheat>(InterfaceGroups(root));
     ui::Canvas& canvas = ScreenCanvas(root, "Debug", theme::kDebugOrder);
-    const ui::Layout& bar = Row(SafeArea(canvas), Dock(kTopLeft, {20, -190}, {170, 52}), 6, kLeft);
+    ui::RectTransform& safeArea = SafeArea(canvas);
+    const ui::Layout& bar = Row(safeArea, Dock(kTopLeft, {20, -190}, {170, 52}), 6, kLeft);
     const auto shortcut = [&](const char* name, const char* icon) -> Event<>& {
         return Button(bar, name, Sized({52, 52}), {.tone = Tone::Navy, .icon = icon})
             .button->onClick;
@@ -90,6 +92,7 @@ void BuildDebugPanels(SceneObject& root, Wallet& wallet, WinCounter& winCounter)
     shortcut("debug", "bug").Add([&menu] { menu.OpenMenu(); });
     shortcut("cheat", "coins").Add([cheat = AddMoneyCheat(wallet, winCounter)] { cheat.Press(); });
     shortcut("hide-ui", "minus").Add([&hide] { hide.Press(); });
+    BuildDebugHealthBar(safeArea, Dock(kTopLeft, {20, -250}, {170, 22}));
 }
 
 }  // namespace overcoat

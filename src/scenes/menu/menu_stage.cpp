@@ -12,6 +12,7 @@
 #include "scenes/loot/stage.h"
 #include "scenes/weapons/character_weapons.h"
 #include "weapons/cards/preview_weapon.h"
+#include "weapons/decor/player_gun.h"
 
 namespace overcoat {
 namespace {
@@ -27,6 +28,10 @@ void BuildSurroundings(SceneObject& stage, Camera& camera) {
     Model::Load("menu/horizon").Instantiate(stage).Add<Animator>("menu_horizon");
 }
 
+Vec3 ShowKick() {
+    return Content::Load("tuning/display_guns.json")["menu"].Read<Vec3>("showKick");
+}
+
 void BuildCharacter(SceneObject& stage, const ContentNode& tuning, MenuStage& parts) {
     const auto turns = tuning.Read<MenuCharacterRotator::Settings>("character");
     SceneObject& turntable = stage.AddChild("MenuCharacter");
@@ -40,8 +45,10 @@ void BuildCharacter(SceneObject& stage, const ContentNode& tuning, MenuStage& pa
     SceneObject& mount = parts.character.root->AddChild("Guns", tuning.Read<Vec3>("gunOffset"));
     mount.SetUniformScale(tuning.Read<float>("gunScale"));
     mount.SetParent(parts.character.gunMount.Get());
+    // A turn of the character reaches its gun a moment later.
+    mount.Add<GunTargetPoint>(turntable);
     parts.weapon = turntable.Add<CharacterWeapon>(
-        CharacterWeapon::Links{BuildPreviewWeapons(mount), parts.character.ik});
+        CharacterWeapon::Links{BuildPreviewWeapons(mount, ShowKick()), parts.character.ik});
 }
 
 }  // namespace

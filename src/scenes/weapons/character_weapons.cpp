@@ -9,6 +9,8 @@
 #include "weapons/automatic/automatic_gun.h"
 #include "weapons/bloblobber/bloblobber.h"
 #include "weapons/cards/preview_weapon.h"
+#include "weapons/decor/gun_motions.h"
+#include "weapons/decor/player_gun.h"
 #include "weapons/launchers/bazooka.h"
 #include "weapons/launchers/grenade_gun.h"
 #include "weapons/pistol/pistol.h"
@@ -54,6 +56,16 @@ public:
             }
         }
         return object.Add<LiquidWeaponRenderer>(links, kSelectOutlineScale);
+    }
+
+    /// For a gun on show, which never fires.
+    PlayerGun& DisplayGun() const {
+        GunRenderer::Links links;
+        for (MeshRenderer* renderer : model.FindAllInChildren<MeshRenderer>()) {
+            (renderer->Object().Name() == "Liquid" ? links.liquids : links.solids)
+                .emplace_back(renderer);
+        }
+        return object.Add<PlayerGun>(object.Add<GunRenderer>(std::move(links)));
     }
 
     MuzzleSplashes Splashes(const std::vector<std::string>& nodes) const {
@@ -128,14 +140,19 @@ CharacterWeapons BuildCharacterWeapons(SceneObject& mount) {
     return {mount.Add<WeaponContainer>(weapons), pistol.Object().Get<PaintMoveSystem>()};
 }
 
-PreviewWeaponContainer& BuildPreviewWeapons(SceneObject& mount) {
+PreviewWeaponContainer& BuildPreviewWeapons(SceneObject& mount, std::optional<Vec3> showKick) {
     PreviewWeaponContainer::Previews previews;
     for (int index = 0; index < kWeaponTypeCount; ++index) {
         const auto type = static_cast<WeaponType>(index);
         if (type != WeaponType::Roller) {
             const GunKit kit(mount, type);
-            previews[type] = kit.object.Add<PreviewWeapon>(kit.model.Descendant("LeftHand"),
-                                                           kit.model.Descendant("RightHand"));
+            auto& preview = kit.object.Add<PreviewWeapon>(kit.model.Descendant("LeftHand"),
+                                                          kit.model.Descendant("RightHand"));
+            if (showKick) {
+                preview.KickWhenShown(kit.model.Add<SniperRiffleAnimator>(Vec3{}, *showKick));
+            }
+            kit.DisplayGun();
+            previews[type] = preview;
         }
     }
     return mount.Add<PreviewWeaponContainer>(std::move(previews));

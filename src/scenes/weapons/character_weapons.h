@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/scene/scene_object.h"
 
 namespace overcoat {
@@ -17,7 +19,10 @@ struct CharacterWeapons {
 /// and faces as it does; each gun finds its own place from there.
 CharacterWeapons BuildCharacterWeapons(SceneObject& mount);
 
-/// Gives the menu's character the eight guns that have cards, with the pistol showing.
-PreviewWeaponContainer& BuildPreviewWeapons(SceneObject& mount);
+/// Gives a character on show the eight guns that have cards, with the pistol showing. Each has a
+/// `PlayerGun` and wears the first colour set until it is given a team. With `showKick`, a gun that
+/// is switched on kicks to that local position and back.
+PreviewWeaponContainer& BuildPreviewWeapons(SceneObject& mount,
+                                            std::optional<Vec3> showKick = std::nullopt);
 
 }  // namespace overcoat

@@ -10,6 +10,7 @@
 #include "scenes/weapons/gun_catalogue.h"
 #include "scenes/weapons/projectile_templates.h"
 #include "weapons/aim/weapon_aim.h"
+#include "weapons/decor/gun_motions.h"
 #include "weapons/projectiles/projectile_container.h"
 #include "weapons/sniper/sniper_riffle_splash.h"
 
@@ -52,7 +53,14 @@ AimDisplay BuildAimDisplay(SceneObject& root, WeaponType type) {
     mark.SetUniformScale(tuning.Read("fanLength", 1.0F));
     mark.Add<MeshRenderer>(Mesh::Create(shapes::Plane({2, 2})),
                            Material::Shared(tuning.Has("fanLength") ? "aim_fan" : "aim_circle"));
-    return {tuning.Read<AimDisplay::Colors>("colors"), line, mark.Get<MeshRenderer>()};
+    AimDisplay display(tuning.Read<AimDisplay::Colors>("colors"), line, mark.Get<MeshRenderer>());
+    if (tuning.Has("arc")) {
+        SceneObject& start = root.AddChild("ArcStart");
+        display.DrawArc(line.Object().Add<BazookaTrajectory>(
+                            tuning.Read<BazookaTrajectory::Settings>("arc"), start, mark),
+                        start);
+    }
+    return display;
 }
 
 void BuildAims(SceneObject& root) {

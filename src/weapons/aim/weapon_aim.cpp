@@ -2,6 +2,7 @@
 
 #include "platform/render/components/line_renderer.h"
 #include "platform/render/components/mesh_renderer.h"
+#include "weapons/decor/gun_motions.h"
 
 namespace overcoat {
 
@@ -11,6 +12,11 @@ AimDisplay::AimDisplay(const Colors& colors, Ref<LineRenderer> line, Ref<MeshRen
     Hide();
 }
 
+void AimDisplay::DrawArc(BazookaTrajectory& arc, SceneObject& arcStart) {
+    _arc = arc;
+    _arcStart = arcStart;
+}
+
 void AimDisplay::SetCanShoot(bool canShoot) const {
     const Color color = canShoot ? _colors.shootColor : _colors.rechargeColor;
     _line->Properties().SetColor("_Color", color);
@@ -18,7 +24,13 @@ void AimDisplay::SetCanShoot(bool canShoot) const {
 }
 
 void AimDisplay::ShowLine(std::vector<Vec3> points) const {
-    _line->SetPositions(std::move(points));
+    if (_arc) {
+        _arcStart->SetPosition(points.front());
+        _arc->Enable(true);
+        _arc->UpdateLine();
+    } else {
+        _line->SetPositions(std::move(points));
+    }
     _line->SetEnabled(true);
 }
 
@@ -40,6 +52,9 @@ void AimDisplay::ShowFan(Vec3 position, Vec3 direction) const {
 }
 
 void AimDisplay::Hide() const {
+    if (_arc) {
+        _arc->Enable(false);
+    }
     _line->SetEnabled(false);
     _mark->SetEnabled(false);
 }

@@ -9,6 +9,7 @@
 
 namespace overcoat {
 
+class BazookaTrajectory;
 class LineRenderer;
 class MeshRenderer;
 
@@ -23,6 +24,9 @@ public:
 
     AimDisplay(const Colors& colors, Ref<LineRenderer> line, Ref<MeshRenderer> mark);
 
+    /// Lays the line on `arc` from its first point to the mark, in place of its points.
+    void DrawArc(BazookaTrajectory& arc, SceneObject& arcStart);
+
     void SetCanShoot(bool canShoot) const;
     void ShowLine(std::vector<Vec3> points) const;
     void SetLineStartWidth(float width) const;
@@ -34,6 +38,8 @@ private:
     Colors _colors;
     Ref<LineRenderer> _line;
     Ref<MeshRenderer> _mark;
+    Ref<BazookaTrajectory> _arc;
+    Ref<SceneObject> _arcStart;
 };
 
 /// The player's aim displays, one for each charge weapon. Bots aim unseen.

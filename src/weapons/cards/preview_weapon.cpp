@@ -2,6 +2,12 @@
 
 namespace overcoat {
 
+void PreviewWeapon::OnEnable() {
+    if (_kick) {
+        _kick->AnimateShoot();
+    }
+}
+
 PreviewWeaponContainer::PreviewWeaponContainer(Previews previews)
     : _previews(std::move(previews)), _currentWeapon(_previews.at(WeaponType::Pistol)) {
     for (const auto& [type, preview] : _previews) {

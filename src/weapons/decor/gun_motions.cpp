@@ -11,8 +11,6 @@ namespace {
 constexpr float kKickDuration = 0.1F;
 constexpr float kRestDuration = 0.5F;
 
-constexpr float kQuarterTurn = 90.0F;
-
 }  // namespace
 
 void SniperRiffleAnimator::OnFrame() {
@@ -36,27 +34,41 @@ void PulicShootAnimation::OnFrame() {
 }
 
 void BazookaRotateAnimation::OnFrame() {
-    Object().SetLocalEulerAngles({_rock.Step(_speed) * _amplitude + kQuarterTurn, 0, kQuarterTurn});
+    Object().SetLocalEulerAngles(AddX(_defaultRotation, _rock.Step(_speed) * _amplitude));
 }
 
+void BazookaTrajectory::Settings::Check(const ContentNode& node) const {
+    node["pointsCount"].Require(pointsCount >= 2, "must be at least 2");
+}
+
+// The parabola through both ends whose top or bottom lies `heightOffset` from the middle, towards
+// the higher end. A way of no length has no height.
 float BazookaTrajectory::GetHeightOfLine(float height, float distance, float travelled) const {
-    const float turningPoint = distance / 2.0F + Sign(height) * _settings.heightOffset;
+    const float offset = height < 0.0F ? -_settings.heightOffset : _settings.heightOffset;
+    const float turningPoint = distance / 2.0F + offset;
     const auto parabola = [&](float x) { return x * (x - 2.0F * turningPoint); };
     return parabola(distance) != 0.0F ? height * parabola(travelled) / parabola(distance) : 0.0F;
 }
 
-void BazookaTrajectory::OnFrame() {
+void BazookaTrajectory::UpdateLine() {
     const Vec3 start = _start->Position();
     const Vec3 end = _end->Position();
     const float distance = IgnoreY(end - start).Length();
+    const float step = 1.0F / static_cast<float>(_settings.pointsCount);
     std::vector<Vec3> points;
     for (int point = 0; point + 1 < _settings.pointsCount; ++point) {
-        const float share = static_cast<float>(point) / static_cast<float>(_settings.pointsCount);
+        const float share = step * static_cast<float>(point);
         const float height = GetHeightOfLine(end.y - start.y, distance, distance * share);
         points.push_back(ChangeY(Lerp(start, end, share), start.y + height));
     }
     points.push_back(end);
     Object().Get<LineRenderer>().SetPositions(std::move(points));
+}
+
+void BazookaTrajectory::OnFrame() {
+    if (_enable) {
+        UpdateLine();
+    }
 }
 
 }  // namespace overcoat

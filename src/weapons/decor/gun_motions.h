@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/content/content_fields.h"
 #include "platform/scene/component.h"
 #include "weapons/timing.h"
 
@@ -52,29 +53,38 @@ private:
     Oscillator _rattle;
 };
 
-/// Rocks its object by `amplitude` degrees, at `speed` radians of its cycle a second.
+/// Rocks its object about its parent's X axis by `amplitude` degrees, at `speed` radians of its
+/// cycle a second, around a rest pose in Euler degrees.
 class BazookaRotateAnimation final : public Component {
 public:
-    BazookaRotateAnimation(float speed, float amplitude) : _speed(speed), _amplitude(amplitude) {}
+    BazookaRotateAnimation(float speed, float amplitude, Vec3 defaultRotation = {90, 0, 90})
+        : _speed(speed), _amplitude(amplitude), _defaultRotation(defaultRotation) {}
 
 private:
     void OnFrame() override;
 
     float _speed;
     float _amplitude;
+    Vec3 _defaultRotation;
     Oscillator _rock;
 };
 
-/// Keeps the line renderer of its object on an arc between two objects.
+/// Keeps the line renderer of its object on an arc between two objects, while it is enabled.
 class BazookaTrajectory final : public Component {
 public:
     struct Settings {
         int pointsCount = 2;
-        float heightOffset = 1.0F;  ///< How far the arc's turning point lies from its middle.
+        float heightOffset = 1.0F;  ///< How far the arc's top lies from its middle, in world units.
+        CONTENT_FIELDS(pointsCount, heightOffset)
+        void Check(const ContentNode& node) const;
     };
 
     BazookaTrajectory(const Settings& settings, SceneObject& start, SceneObject& end)
         : _settings(settings), _start(start), _end(end) {}
+
+    void Enable(bool enable) { _enable = enable; }
+    /// Lays the line on the arc at once.
+    void UpdateLine();
 
     /// The arc's height `travelled` along the way to a point `distance` away and `height` up.
     float GetHeightOfLine(float height, float distance, float travelled) const;
@@ -85,6 +95,7 @@ private:
     Settings _settings;
     Ref<SceneObject> _start;
     Ref<SceneObject> _end;
+    bool _enable = false;
 };
 
 }  // namespace overcoat

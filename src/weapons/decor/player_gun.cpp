@@ -1,7 +1,5 @@
 #include "weapons/decor/player_gun.h"
 
-#include <array>
-
 #include "paint/colors/color_container.h"
 #include "platform/core/time.h"
 #include "platform/render/components/mesh_renderer.h"
@@ -11,7 +9,6 @@ namespace overcoat {
 
 namespace {
 
-constexpr std::array<std::size_t, 2> kPaintSlots = {0, 2};
 constexpr float kOutlineScale = 0.33F;
 constexpr float kHighlightScale = 1.0F;
 
@@ -20,26 +17,42 @@ constexpr float kCloseEnough = 0.1F;  ///< Degrees.
 
 }  // namespace
 
-GunRenderer::GunRenderer(MeshRenderer& meshRenderer) : _meshRenderer(meshRenderer) {}
-
-void GunRenderer::SetTeamColor(Team team) {
+void GunRenderer::SetTeamColor(Team team, bool getOrigin) {
     const ColorContainer& colors = *ColorContainer::Instance();
-    for (const std::size_t slot : kPaintSlots) {
-        colors.GetPourColor(team).ApplyTo(_meshRenderer->OwnMaterial(slot));
+    const GlowingColor paint = colors.GetPourColor(team, getOrigin);
+    const LiquidColor liquid = colors.GetLiquidColor(team, getOrigin);
+    for (const Ref<MeshRenderer>& solid : _links.solids) {
+        PropertyBlock& properties = solid->Properties();
+        paint.ApplyTo(properties);
+        properties.SetColor("_OutlineColor", colors.GetDeafultOutlineColor());
+        properties.SetFloat("_OutlineScale", kOutlineScale);
+        properties.SetColor("_OutlineColor2", colors.GetSecondOutlineColor());
     }
-    PropertyBlock& allMaterials = _meshRenderer->Properties();
-    allMaterials.SetColor("_OutlineColor", colors.GetDeafultOutlineColor());
-    allMaterials.SetFloat("_OutlineScale", kOutlineScale);
-    allMaterials.SetColor("_OutlineColor2", colors.GetSecondOutlineColor());
+    for (const Ref<MeshRenderer>& tank : _links.liquids) {
+        liquid.ApplyTo(tank->Properties());
+    }
     SetUnSelected();
+    _hasColors = true;
+}
+
+void GunRenderer::OnFirstFrame() {
+    if (!_hasColors) {
+        SetTeamColor(Team::Team1, true);
+    }
 }
 
 void GunRenderer::SetSelected() {
-    _meshRenderer->Properties().SetFloat("_OutlineScale2", kHighlightScale);
+    SetSecondOutline(kHighlightScale);
 }
 
 void GunRenderer::SetUnSelected() {
-    _meshRenderer->Properties().SetFloat("_OutlineScale2", 0.0F);
+    SetSecondOutline(0.0F);
+}
+
+void GunRenderer::SetSecondOutline(float scale) {
+    for (const Ref<MeshRenderer>& solid : _links.solids) {
+        solid->Properties().SetFloat("_OutlineScale2", scale);
+    }
 }
 
 void GunTargetPoint::OnCreate() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "paint/team.h"
 #include "platform/scene/component.h"
 
@@ -7,18 +9,29 @@ namespace overcoat {
 
 class MeshRenderer;
 
-/// Colours and outlines a display gun: one mesh of three materials, the first and last its paint.
+/// Colours and outlines a gun on show. Its solid parts take the team's paint where their shapes
+/// are of the team's colour, and its glass tanks the team's liquid.
 class GunRenderer : public Component {
 public:
-    explicit GunRenderer(MeshRenderer& meshRenderer);
+    struct Links {
+        std::vector<Ref<MeshRenderer>> solids;
+        std::vector<Ref<MeshRenderer>> liquids;
+    };
 
-    /// Also ends the highlight.
-    void SetTeamColor(Team team);
+    explicit GunRenderer(Links links) : _links(std::move(links)) {}
+
+    /// Also ends the highlight. With `getOrigin` the team is taken as the index of a colour set.
+    void SetTeamColor(Team team, bool getOrigin = false);
     void SetSelected();
     void SetUnSelected();
 
 private:
-    Ref<MeshRenderer> _meshRenderer;
+    /// Until it is given a team it wears the first colour set, as a display character does.
+    void OnFirstFrame() override;
+    void SetSecondOutline(float scale);
+
+    Links _links;
+    bool _hasColors = false;
 };
 
 /// A gun that is only held: it never fires, but takes the highlight.

@@ -14,8 +14,10 @@ public:
         float startSpeed = 0.5F;      ///< Its speed until it lights...
         float startForceTime = 0.3F;  ///< ...which is at this time.
         float heightOffset = 0.0F;    ///< Of the hop, in world units.
-        float fireStartTime = 0.0F;   ///< The share of its flight after which its flame shows.
-        CONTENT_FIELDS(moveSpeed, startSpeed, startForceTime, heightOffset, fireStartTime)
+        bool enableFire = false;      ///< Whether it has a flame at all...
+        float fireStartTime = 0.0F;   ///< ...which shows after this share of its flight.
+        CONTENT_FIELDS(moveSpeed, startSpeed, startForceTime, heightOffset, enableFire,
+                       fireStartTime)
         void Check(const ContentNode& node) const;
     };
 
@@ -25,7 +27,7 @@ public:
     /// One frame on. Returns whether it has arrived.
     bool Move();
     Vec3 Position() const;
-    bool IsBurning() const { return _progress >= _settings.fireStartTime; }
+    bool IsBurning() const { return _settings.enableFire && _progress >= _settings.fireStartTime; }
 
 private:
     float Acceleration() const;

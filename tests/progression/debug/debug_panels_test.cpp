@@ -1,7 +1,9 @@
 #include <fstream>
 
 #include "foundation/save/save_controller.h"
+#include "platform/input/input_queue.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "services/adverts/app_lovin_manager.h"
 #include "support/match_fixture.h"
 #include "weapons/cards/weapon_manager.h"
@@ -47,6 +49,23 @@ TEST_F(DebugPanels, GunsCanBeForcedAndTheBotsTwoSwitchesAreNeverBothOn) {
     Play("tap bots-all");
     EXPECT_TRUE(WeaponManager::Debug().useRandomBotWeapon);
     EXPECT_FALSE(WeaponManager::Debug().useBotDebugWeapon);
+}
+
+TEST_F(DebugPanels, SpaceHitsTheTrailingHealthBarAndAFillsIt) {
+    LaunchWithDebug();
+    const ui::Image& fast = *Scene::Find("HealthBar")->FindAllInChildren<ui::Image>().back();
+    const ui::Image& trail = *Scene::Find("HealthBar")->FindAllInChildren<ui::Image>().at(1);
+    InputQueue::Press(DeveloperKey::Space);
+    Play("wait 0.4");
+    EXPECT_EQ(fast.FillAmount(), 0.85F);
+    EXPECT_EQ(trail.FillAmount(), 1.0F) << "the trail waits";
+    Play("wait 0.6");
+    EXPECT_EQ(trail.FillAmount(), 0.85F);
+
+    InputQueue::Press(DeveloperKey::A);
+    Play("wait 0.1");
+    EXPECT_EQ(fast.FillAmount(), 1.0F);
+    EXPECT_EQ(trail.FillAmount(), 1.0F);
 }
 
 }  // namespace
