@@ -4,7 +4,8 @@
 
 namespace overcoat {
 
-/// One playing of an `AudioSource` on the open device. It falls silent when it is destroyed.
+/// One playing of an `AudioSource` on the open device. When it is destroyed, it fades out over a
+/// few milliseconds, the device's next mixing step.
 class Voice {
 public:
     Voice(const ClipRef& clip, const AudioSource::Settings& settings);
