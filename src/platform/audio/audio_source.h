@@ -29,6 +29,7 @@ public:
     ~AudioSource() override;
 
     const ClipRef& Clip() const { return _clip; }
+    bool IsPositional() const { return _settings.positional; }
     float Volume() const { return _volume; }
     float Pitch() const { return _pitch; }
     bool IsLooping() const { return _loop; }

@@ -13,6 +13,8 @@
 namespace overcoat {
 namespace {
 
+/// What the mix is turned down by, so that a full fight near the player stays under the limiter.
+constexpr float kHeadroom = 0.5F;  // -6 dB
 /// A source that has barely played by then, as at a pitch near 0, is deleted anyway.
 constexpr float kLongestFade = 0.5F;  // seconds
 /// The place in the clip moves once in the mixing step that may have begun with the old volume,
@@ -40,7 +42,7 @@ Mixer& Mixer::Get() {
 Mixer::Mixer() {
     Runtime::OnPhase(FramePhase::Effects, [this] {
         if (IsOpen()) {
-            alListenerf(AL_GAIN, Runtime::IsPaused() ? 0.0F : masterVolume);
+            alListenerf(AL_GAIN, Runtime::IsPaused() ? 0.0F : masterVolume * kHeadroom);
             DeleteFaded();
         }
     });
