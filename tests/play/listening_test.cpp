@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <map>
 #include <numeric>
 
@@ -6,6 +7,7 @@
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/mixer.h"
 #include "platform/audio/sound_meter.h"
 #include "platform/content/content.h"
 #include "platform/scene/scene.h"
@@ -24,6 +26,9 @@ class MatchRecording {
 public:
     /// Samples from the start at which a hit began, at full volume, while the player fired.
     std::vector<std::size_t> hits;
+    /// Loops that were stopped while they played, and of them those that the device faded out.
+    std::size_t loopStops = 0;
+    std::size_t fadedStops = 0;
 
     void Add(const std::vector<float>& stereo) {
         for (std::size_t index = 0; index + 1 < stereo.size(); index += 2) {
@@ -97,6 +102,7 @@ private:
     struct Heard {
         ClipRef clip;
         bool isPlaying = false;
+        bool isLooping = false;
     };
 
     static bool IsOneOf(const ClipRef& clip, const std::vector<ClipRef>& takes) {
@@ -119,6 +125,7 @@ private:
 
     void NoteCues() {
         const bool isFiring = IsPlayerFiring();
+        std::size_t stopped = 0;
         for (AudioSource* source : Scene::FindAll<AudioSource>()) {
             Heard& before = _heard[source];
             const bool starts =
@@ -126,14 +133,19 @@ private:
             if (starts && isFiring && IsOneOf(source->Clip(), _hitTakes) && IsNear(*source)) {
                 _recording.hits.push_back(_recording.Length());
             }
-            before = {source->Clip(), source->IsPlaying()};
+            stopped += before.isPlaying && before.isLooping && !source->IsPlaying() ? 1 : 0;
+            before = {source->Clip(), source->IsPlaying(), source->IsLooping()};
         }
+        const std::size_t fades = Mixer::Get().FadesBegun();
+        _recording.loopStops += stopped;
+        _recording.fadedStops += std::min(stopped, fades - std::exchange(_fades, fades));
     }
 
     std::vector<ClipRef> _hitTakes;
     std::vector<ClipRef> _playerLoops;
     AudioSource::Settings _world;
     std::map<const AudioSource*, Heard> _heard;
+    std::size_t _fades = 0;
     MatchRecording _recording;
 
     static std::vector<ClipRef> Loops() {
@@ -176,6 +188,11 @@ TEST_F(ListeningTest,
     // With hits 12 dB under the machine gun, these were 2.6 and 0.8 dB.
     EXPECT_GE(rises[rises.size() / 2], 3.5F) << "the median rise";
     EXPECT_GE(rises[rises.size() / 5], 1.2F) << "the rise four hits in five reach";
+
+    // Every loop that stops, the hose guns', the bots' and the swim, fades out over the device's
+    // next mixing step, which the platform's tests show to be free of clicks.
+    EXPECT_GE(match.loopStops, 10U);
+    EXPECT_EQ(match.fadedStops, match.loopStops);
 }
 
 }  // namespace

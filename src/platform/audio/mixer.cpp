@@ -100,6 +100,7 @@ void Mixer::Release(unsigned source) {
     }
     alSourcef(source, AL_GAIN, 0.0F);
     _fading.push_back({.source = source, .offset = OffsetOf(source)});
+    ++_fadesBegun;
 }
 
 void Mixer::DeleteFaded() {

@@ -31,6 +31,8 @@ public:
     unsigned BufferOf(const ClipRef& clip);
     /// Takes over a source of the device and fades it out, so that stopping never clicks.
     void Release(unsigned source);
+    /// How many released sources have been faded out rather than deleted silent, since the start.
+    std::size_t FadesBegun() const { return _fadesBegun; }
 
     float masterVolume = 1.0F;
 
@@ -53,6 +55,7 @@ private:
     ALCcontext* _context = nullptr;
     std::map<ClipRef, unsigned> _buffers;
     std::vector<Fading> _fading;
+    std::size_t _fadesBegun = 0;
 };
 
 }  // namespace overcoat
