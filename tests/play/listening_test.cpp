@@ -1,9 +1,7 @@
 #include <algorithm>
-#include <array>
 #include <map>
 #include <numeric>
 
-#include "foundation/sound/sound_clips.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
@@ -20,6 +18,7 @@ namespace {
 constexpr int kFramesPerSecond = 60;
 constexpr int kFrameSamples = kSampleRate / kFramesPerSecond;
 constexpr std::size_t kWindow = static_cast<std::size_t>(kLoudnessWindow * kSampleRate);
+constexpr double kSilence = 1e-12;  ///< Energy that keeps a logarithm finite.
 
 /// The match's sound, weighted as the ear hears loudness, and where hits began in it.
 class MatchRecording {
@@ -42,13 +41,13 @@ public:
     /// How much louder the window after `sample` is than the quietest window of the second
     /// before it, which is what goes on all the time, such as the guns; in decibels.
     float Rise(std::size_t sample) const {
-        constexpr std::size_t kStep = kFrameSamples;
         double background = Energy(sample - kWindow);
-        for (std::size_t start = sample - kSampleRate; start + kWindow <= sample; start += kStep) {
+        for (std::size_t start = sample - kSampleRate; start + kWindow <= sample;
+             start += kFrameSamples) {
             background = std::min(background, Energy(start));
         }
-        return 10.0F *
-               std::log10(static_cast<float>((Energy(sample) + 1e-12) / (background + 1e-12)));
+        return 10.0F * static_cast<float>(
+                           std::log10((Energy(sample) + kSilence) / (background + kSilence)));
     }
 
 private:

@@ -89,10 +89,6 @@ unsigned Mixer::BufferOf(const ClipRef& clip) {
     return entry->second;
 }
 
-}  // namespace overcoat
-
-namespace overcoat {
-
 void Mixer::Release(unsigned source) {
     if (HasStopped(source)) {
         alDeleteSources(1, &source);
