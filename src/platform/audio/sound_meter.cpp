@@ -16,7 +16,8 @@ namespace {
 constexpr double kShelfFrequency = 1681.974450955533;
 constexpr double kShelfGain = 3.999843853973347;
 constexpr double kShelfQuality = 0.7071752369554196;
-constexpr double kShelfBandShare = 0.4996667741545416;  ///< Power of the gain at the corner.
+/// The shelf's gain at its corner, as a power of its full gain.
+constexpr double kShelfCornerPower = 0.4996667741545416;
 constexpr double kHighPassFrequency = 38.13547087602444;
 constexpr double kHighPassQuality = 0.5003270373238773;
 /// Sets a full-scale sine of 1 kHz, which the shelf lifts slightly, to -3 dB.
@@ -52,6 +53,7 @@ std::vector<double> WeightedEnergy(std::span<const float> samples, bool loops) {
     return energy;
 }
 
+/// In place, halving again and again: `values` holds a power of two.
 void FastFourier(std::vector<std::complex<double>>& values) {
     const std::size_t count = values.size();
     for (std::size_t index = 1, reversed = 0; index < count; ++index) {
@@ -92,7 +94,7 @@ float LoudnessFilter::Biquad::Run(float input) {
 LoudnessFilter::LoudnessFilter() {
     const double shelf = Prewarp(kShelfFrequency);
     const double lift = std::pow(10.0, kShelfGain / 20.0);
-    const double band = std::pow(lift, kShelfBandShare);
+    const double band = std::pow(lift, kShelfCornerPower);
     const double shelfScale = 1.0 + shelf / kShelfQuality + shelf * shelf;
     _shelf = {
         .b0 =

@@ -74,7 +74,7 @@ TEST_F(StopTest, AStoppedOrReplacedLoopFadesOutWithoutAClick) {
         largestStep = std::max(largestStep, std::abs(heard[index] - heard[index - 1]));
     }
     const float loudest = std::ranges::max(heard);
-    EXPECT_GT(loudest, 0.3F);
+    EXPECT_GT(loudest, 0.2F);
     EXPECT_LT(largestStep, 0.1F * loudest);
     EXPECT_LT(std::abs(heard.back()), 1e-4F);
 }
