@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "foundation/sound/cue_volumes.h"
 #include "platform/audio/audio_source.h"
 #include "platform/device/services_settings.h"
 #include "platform/input/input.h"
@@ -12,7 +13,6 @@
 namespace overcoat {
 namespace {
 
-constexpr float kGunVolume = 0.4F;
 constexpr float kHighestGunPitch = 1.1F;
 
 void StopAndForget(Ref<AudioSource>& loop) {
@@ -73,7 +73,7 @@ PosSound SoundController::PlaySoundAtPosition(const SoundPosSource::Cue& cue) {
 }
 
 void SoundController::PlayGunSound(const ClipSet& clips) {
-    PlaySound(clips, kGunVolume, false, Random::Range(1.0F, kHighestGunPitch));
+    PlaySound(clips, cue_volume::kGun, false, Random::Range(1.0F, kHighestGunPitch));
 }
 
 void SoundController::PlayShooterSound(const ClipSet& clips, bool isPlayer, Vec3 position) {

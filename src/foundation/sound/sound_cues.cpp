@@ -1,3 +1,4 @@
+#include "foundation/sound/cue_volumes.h"
 #include "foundation/sound/sound_controller.h"
 #include "weapons/weapon_type.h"
 
@@ -6,75 +7,75 @@
 namespace overcoat {
 
 void SoundController::PlayTabSound() {
-    PlaySound(_settings.clips.tab, 0.4F);
+    PlaySound(_settings.clips.tab, cue_volume::kMenu);
 }
 
 void SoundController::PlaySlotSound() {
-    PlaySound(_settings.clips.slot, 0.4F);
+    PlaySound(_settings.clips.slot, cue_volume::kMenu);
 }
 
 void SoundController::PlayPurchaseSound() {
-    PlaySound(_settings.clips.purchase, 0.4F);
+    PlaySound(_settings.clips.purchase, cue_volume::kMenu);
 }
 
 void SoundController::PlayButtonSound() {
-    PlaySound(_settings.clips.button, 0.4F);
+    PlaySound(_settings.clips.button, cue_volume::kMenu);
 }
 
 void SoundController::PlayLootBoxStart() {
-    PlaySound(_settings.clips.cardOpening, 0.4F);
+    PlaySound(_settings.clips.cardOpening, cue_volume::kMenu);
 }
 
 void SoundController::PlayLootboxSample() {
-    PlaySound(_settings.clips.lootbox, 0.4F);
+    PlaySound(_settings.clips.lootbox, cue_volume::kMenu);
 }
 
 void SoundController::PlayCardOpenSound() {
-    PlaySound(_settings.clips.cardOpening, 0.2F);
+    PlaySound(_settings.clips.cardOpening, cue_volume::kReward);
 }
 
 void SoundController::PlayCupAppear() {
-    PlaySound(_settings.clips.cupShow, 0.2F);
+    PlaySound(_settings.clips.cupShow, cue_volume::kReward);
 }
 
 void SoundController::PlayCupFly() {
-    PlaySound(_settings.clips.cupFly, 0.2F);
+    PlaySound(_settings.clips.cupFly, cue_volume::kReward);
 }
 
 void SoundController::PlayCupHide(float pitch) {
-    PlaySound(_settings.clips.cupHide, 0.15F, false, pitch);
+    PlaySound(_settings.clips.cupHide, cue_volume::kCupHide, false, pitch);
 }
 
 void SoundController::PlayRevardPanelOpen() {
-    PlaySound(_settings.clips.cardShow, 0.2F);
+    PlaySound(_settings.clips.cardShow, cue_volume::kReward);
 }
 
 void SoundController::PlayCardSelected() {
-    PlaySound(_settings.clips.cardOpening, 0.2F);
+    PlaySound(_settings.clips.cardOpening, cue_volume::kReward);
 }
 
 void SoundController::PlaySoundController() {
-    PlaySound(_settings.clips.cardOpening, 0.2F);
+    PlaySound(_settings.clips.cardOpening, cue_volume::kReward);
 }
 
 void SoundController::PlayOpponentConnectSound() {
-    PlaySound(_settings.clips.opponentConnect, 0.6F);
+    PlaySound(_settings.clips.opponentConnect, cue_volume::kOpponentConnect);
 }
 
 void SoundController::PlayVictirySound() {
-    PlaySound(_settings.clips.victory, 1.0F);
+    PlaySound(_settings.clips.victory, cue_volume::kFull);
 }
 
 void SoundController::PlayLoseSound() {
-    PlaySound(_settings.clips.lose, 1.0F);
+    PlaySound(_settings.clips.lose, cue_volume::kFull);
 }
 
 void SoundController::PlayPlayerHitSound() {
-    PlaySound(_settings.clips.hitEnemy, 0.5F);
+    PlaySound(_settings.clips.hitEnemy, cue_volume::kHit);
 }
 
 void SoundController::PlayPlayerKillSound() {
-    PlaySound(_settings.clips.playerKill, 1.0F);
+    PlaySound(_settings.clips.playerKill, cue_volume::kFull);
 }
 
 void SoundController::PlayDiveSound() {
@@ -86,8 +87,9 @@ void SoundController::PlayEmergeSound() {
 }
 
 void SoundController::PlayEnemyHitSound(Vec3 position) {
-    PlaySoundAtPosition(
-        {.clip = _settings.clips.hitEnemy.Pick(), .position = position, .volume = 0.5F});
+    PlaySoundAtPosition({.clip = _settings.clips.hitEnemy.Pick(),
+                         .position = position,
+                         .volume = cue_volume::kHit});
 }
 
 void SoundController::PlayEnemyKillSound(Vec3 position) {
@@ -169,15 +171,15 @@ float SoundController::PlayPlayerMiniGunSound() {
 }
 
 void SoundController::PlayPlayerAutomaticRifleShootSound() {
-    StartPlayerLoop(_settings.clips.automaticRifleShoot, 0.5F, 1.0F);
+    StartPlayerLoop(_settings.clips.automaticRifleShoot, cue_volume::kPlayerRifleLoop, 1.0F);
 }
 
 void SoundController::PlayBotPistolShootingSound(const Bot& bot, SceneObject& parent) {
-    StartBotLoop(bot, parent, _settings.clips.pistolShoot, 0.3F);
+    StartBotLoop(bot, parent, _settings.clips.pistolShoot, cue_volume::kBotPistolLoop);
 }
 
 void SoundController::PlayBotAutomaticRifleShootSound(const Bot& bot, SceneObject& parent) {
-    StartBotLoop(bot, parent, _settings.clips.automaticRifleShoot, 0.4F);
+    StartBotLoop(bot, parent, _settings.clips.automaticRifleShoot, cue_volume::kBotRifleLoop);
 }
 
 }  // namespace overcoat

@@ -16,10 +16,12 @@ class AudioSource : public Component {
 public:
     struct Settings {
         bool positional = false;
-        float minDistance =
-            1.0F;  ///< Full volume within this; beyond, it halves as the distance doubles.
+        /// Full volume within this; beyond, the volume is
+        /// minDistance / (minDistance + rolloff * (distance - minDistance)).
+        float minDistance = 1.0F;
         float maxDistance = 500.0F;  ///< It gets no quieter beyond this.
-        OPTIONAL_CONTENT_FIELDS(positional, minDistance, maxDistance)
+        float rolloff = 1.0F;        ///< At 1 the volume halves as the distance doubles.
+        OPTIONAL_CONTENT_FIELDS(positional, minDistance, maxDistance, rolloff)
     };
 
     AudioSource();
@@ -27,6 +29,7 @@ public:
     ~AudioSource() override;
 
     const ClipRef& Clip() const { return _clip; }
+    bool IsPositional() const { return _settings.positional; }
     float Volume() const { return _volume; }
     float Pitch() const { return _pitch; }
     bool IsLooping() const { return _loop; }

@@ -3,6 +3,7 @@
 #include <AL/alc.h>
 
 #include <map>
+#include <vector>
 
 #include "platform/audio/audio_clip.h"
 #include "platform/math/vector.h"
@@ -28,13 +29,33 @@ public:
 
     /// Needs an open device.
     unsigned BufferOf(const ClipRef& clip);
+    /// Takes over a source of the device and fades it out, so that stopping never clicks.
+    void Release(unsigned source);
+    /// How many released sources have been faded out rather than deleted silent, since the start.
+    std::size_t FadesBegun() const { return _fadesBegun; }
 
     float masterVolume = 1.0F;
 
 private:
+    /// A released source that still plays, at a volume that the device takes down to 0 over its
+    /// next mixing step. The device mixes on a clock of its own, so the source is deleted only when
+    /// its place in the clip has moved twice since the release: the second move comes after the
+    /// fade.
+    struct Fading {
+        unsigned source = 0;
+        int offset = 0;  ///< Samples into the clip when last seen.
+        int moves = 0;
+        float seconds = 0.0F;  ///< Since the release.
+    };
+
+    /// Deletes the sources that have faded out or ended.
+    void DeleteFaded();
+
     ALCdevice* _device = nullptr;
     ALCcontext* _context = nullptr;
     std::map<ClipRef, unsigned> _buffers;
+    std::vector<Fading> _fading;
+    std::size_t _fadesBegun = 0;
 };
 
 }  // namespace overcoat

@@ -169,6 +169,22 @@ void FadeEnd(std::vector<float>& clip) {
     }
 }
 
+/// Turns a loop round so that it begins where it crosses zero most quietly: a loop starts from
+/// its first sample, and a start mid-wave clicks.
+void StartAtZero(std::vector<float>& loop) {
+    std::size_t quietest = 0;
+    float quietestStep = 2.0F;
+    for (std::size_t index = 0; index < loop.size(); ++index) {
+        const float before = loop[(index + loop.size() - 1) % loop.size()];
+        const float step = std::max(std::abs(before), std::abs(loop[index]));
+        if ((before < 0.0F) != (loop[index] < 0.0F) && step < quietestStep) {
+            quietest = std::abs(before) < std::abs(loop[index]) ? index + loop.size() - 1 : index;
+            quietestStep = step;
+        }
+    }
+    std::ranges::rotate(loop, loop.begin() + static_cast<std::ptrdiff_t>(quietest % loop.size()));
+}
+
 }  // namespace
 
 std::vector<float> Synthesise(const SoundRecipe& recipe, int variant) {
@@ -181,7 +197,9 @@ std::vector<float> Synthesise(const SoundRecipe& recipe, int variant) {
         Overdrive(clip, recipe.drive);
     }
     AddEchoes(clip, recipe);
-    if (!recipe.loop) {
+    if (recipe.loop) {
+        StartAtZero(clip);
+    } else {
         FadeEnd(clip);
     }
     Normalise(clip, recipe.peak);

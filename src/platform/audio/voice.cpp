@@ -22,10 +22,13 @@ Voice::Voice(const ClipRef& clip, const AudioSource::Settings& settings)
     alSourcei(_id, AL_SOURCE_RELATIVE, _positional ? AL_FALSE : AL_TRUE);
     alSourcef(_id, AL_REFERENCE_DISTANCE, settings.minDistance);
     alSourcef(_id, AL_MAX_DISTANCE, settings.maxDistance);
+    alSourcef(_id, AL_ROLLOFF_FACTOR, settings.rolloff);
 }
 
 Voice::~Voice() {
-    alDeleteSources(1, &_id);
+    if (_id != 0) {
+        Mixer::Get().Release(_id);
+    }
 }
 
 void Voice::Follow(const AudioSource& source) {

@@ -4,7 +4,8 @@
 
 namespace overcoat {
 
-/// One playing of an `AudioSource` on the open device. It falls silent when it is destroyed.
+/// One playing of an `AudioSource` on the open device. When it is destroyed, the mixer fades it out
+/// over the device's next mixing step, so that no stop clicks.
 class Voice {
 public:
     Voice(const ClipRef& clip, const AudioSource::Settings& settings);

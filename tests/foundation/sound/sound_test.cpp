@@ -1,12 +1,14 @@
 #include <numeric>
 
 #include "characters/bot/bot.h"
+#include "foundation/sound/cue_levels.h"
 #include "foundation/sound/sound_controller.h"
 #include "foundation/sound/vibration_controller.h"
 #include "match/settings/game_settings.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/sound_meter.h"
 #include "platform/content/content.h"
 #include "scenes/shared/shared_services.h"
 #include "support/game_fixture.h"
@@ -76,7 +78,13 @@ TEST_F(SoundTest, WorldSoundsComeFromTheirSideFadeWithDistanceAndNeverClip) {
     const auto near = Listen();
     Sounds().PlayTowerHitSound({0, 0, 100});
     EXPECT_GT(Peak(near[1]), 2 * Peak(near[0]));
-    EXPECT_NEAR(Peak(Listen()[1]) / Peak(near[1]), 0.5F, 0.02F);
+    const auto world =
+        Content::Load("tuning/sound.json").Read<AudioSource::Settings>("worldSource");
+    const auto fall = [&world](float distance) {
+        return world.minDistance /
+               (world.minDistance + world.rolloff * (distance - world.minDistance));
+    };
+    EXPECT_NEAR(Peak(Listen()[1]) / Peak(near[1]), fall(100) / fall(50), 0.02F);
     for (int blast = 0; blast < 30; ++blast) {
         Sounds().PlayTowerExplosionSound({});
     }
@@ -95,7 +103,29 @@ TEST_F(SoundTest, EveryRecipeIsAudibleAndEndsOrLoopsWithoutAClick) {
             EXPECT_LE(std::abs(samples.front() - samples.back()),
                       recipe.loop ? Peak(steps) / 2 : 0.001F)
                 << name;
+            // A loop starts where it crosses zero.
+            EXPECT_LE(std::abs(samples.front()),
+                      recipe.loop ? std::abs(samples.front() - samples.back()) : 0.001F)
+                << name;
         }
+    }
+}
+
+TEST_F(SoundTest, CuesThatTellThePlayerSomethingStandAboveTheGunsAndNothingDrownsTheRest) {
+    const auto settings =
+        Content::Load("tuning/sound.json").Read<SoundController::Settings>("controller");
+    const std::vector<CueLevel> cues = MeasureMatchCues(settings);
+    const float loudestGun = LoudestCue(cues, CueRole::Gun)->loudest;
+    for (const CueLevel& cue : cues) {
+        if (cue.role == CueRole::Tells) {
+            EXPECT_GE(cue.quietest, loudestGun - 3.0F) << cue.cue;
+        }
+    }
+    EXPECT_GE(FindCue(cues, "blob burst").quietest, FindCue(cues, "blob launch").loudest - 6.0F);
+    const CueLevel& tower = FindCue(cues, "tower burst");
+    EXPECT_LE(tower.loudest, LoudestCue(cues, std::nullopt, tower.cue)->loudest + 3.0F);
+    for (const ClipRef& take : settings.clips.sniperShoot.takes) {
+        EXPECT_LE(PowerShareAbove(take->Samples(), 8000.0F), 0.02F);
     }
 }
 
