@@ -1,3 +1,4 @@
+#include "characters/controls/swim_button.h"
 #include "characters/controls/touch_controller.h"
 #include "platform/device/screen.h"
 #include "platform/input/input_queue.h"
@@ -32,6 +33,19 @@ TEST_F(MatchTouchTest, InPlayAFingerBesideTheControlsIsFollowedAndOneOnAStickIsN
     EXPECT_FALSE(tracker.IsHold());
     InputQueue::FingerUp(kFinger);
     RunFrames(1);
+}
+
+TEST_F(MatchTouchTest, TheDiveButtonFollowsTheFingerThatHoldsIt) {
+    StartMatch();
+    const SwimButton& button = The<SwimButton>();
+    const Vec2 centre = button.Rectangle().ScreenBounds().Center();
+    constexpr FingerId kFinger{.index = 2};
+    InputQueue::FingerDown(kFinger, centre);
+    RunFrames(1);
+    EXPECT_TRUE(button.IsHold());
+    InputQueue::FingerUp(kFinger);
+    RunFrames(1);
+    EXPECT_FALSE(button.IsHold());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "characters/controls/joy_test.h"
 #include "characters/controls/morv_button.h"
 #include "characters/controls/morv_joystick.h"
+#include "characters/controls/swim_button.h"
 #include "characters/controls/touch_controller.h"
 #include "characters/player/player_input_data.h"
 #include "match/tutorial/control_hint.h"
@@ -97,6 +98,9 @@ DiveButton BuildDiveButton(ui::RectTransform& panel) {
     SceneObject& hint = BuildHint(button);
     AddKeyCaption(button, "Shift");
     button.Add<ui::KeyFinger>(ui::KeyFinger::Settings{KeyControl::Dive});
+    // Follows the finger that holds the button by itself, under any control above it. Its hint
+    // stays off: `PlayerInputData` shows the dive hint.
+    button.Add<SwimButton>(hint);
     return {button.Add<MorvButton>(), hint};
 }
 
