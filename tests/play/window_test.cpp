@@ -38,9 +38,13 @@ private:
     Process _server{"exec Xvfb -displayfd 1 -noreset -screen 0 1400x800x24 2>/dev/null"};
 };
 
+/// Agrees to the first-launch agreement in the data folder of a `Process`.
+constexpr const char* kAgreed =
+    "echo 'tap agree' | playtest --no-render --data overcoat >/dev/null 2>&1; ";
+
 TEST(RealGameTest, ItReachesPlayWithoutASoundCardAndQuitsWhenAsked) {
     const VirtualDisplay display;
-    Process game("ALSOFT_DRIVERS=absent exec overcoat");
+    Process game(std::string(kAgreed) + "ALSOFT_DRIVERS=absent exec overcoat");
     // The line with which every match, the tutorial included, begins.
     ASSERT_TRUE(game.Prints("enable level hack")) << game.Output();
     EXPECT_EQ(Process("exec xdotool search --onlyvisible --name Overcoat").Wait(), 0);
@@ -53,9 +57,9 @@ TEST(RealGameTest, ItReachesPlayWithoutASoundCardAndQuitsWhenAsked) {
 TEST(RealGameTest, AnAssetThatIsMissedInPlayEndsItWithOneClearLine) {
     const VirtualDisplay display;
     Process game(
-        fmt::format("cp -r '{}' copy; rm copy/arenas/tutorial.json;"
+        fmt::format("{}cp -r '{}' copy; rm copy/arenas/tutorial.json;"
                     "ALSOFT_DRIVERS=null OVERCOAT_ASSETS=copy exec overcoat",
-                    BuildFacts::AssetsFolder()));
+                    kAgreed, BuildFacts::AssetsFolder()));
     ASSERT_TRUE(game.Prints("error: "));
     ASSERT_THAT(game.Output(),
                 testing::EndsWith("error: Overcoat cannot run: assets/arenas/tutorial.json: the "

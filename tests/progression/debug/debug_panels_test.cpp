@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include <fstream>
 
 #include "foundation/save/save_controller.h"
+#include "foundation/time/net_time.h"
 #include "platform/ui/canvas.h"
 #include "services/adverts/app_lovin_manager.h"
 #include "support/match_fixture.h"
@@ -47,6 +50,18 @@ TEST_F(DebugPanels, GunsCanBeForcedAndTheBotsTwoSwitchesAreNeverBothOn) {
     Play("tap bots-all");
     EXPECT_TRUE(WeaponManager::Debug().useRandomBotWeapon);
     EXPECT_FALSE(WeaponManager::Debug().useBotDebugWeapon);
+}
+
+TEST_F(DebugPanels, TheMenuShowsTheDateOfThePlayTimeRulesWheneverItIsOpen) {
+    LaunchWithDebug();
+    auto& date = The<NetTime>().Object().Get<ui::Text>();
+    for (int opening = 0; opening < 2; ++opening) {
+        date.SetText("");
+        Play("tap debug\nwait 0.6");
+        // Without a date host, the device's clock.
+        EXPECT_THAT(date.GetText(), testing::StartsWith("2030-01-01 12:00:")) << opening;
+        Play("tap close\nwait 0.6");
+    }
 }
 
 }  // namespace
