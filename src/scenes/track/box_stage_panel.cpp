@@ -5,11 +5,12 @@ namespace overcoat {
 using namespace kit;
 
 SceneObject& BuildBoxStagePanel(Parent dimmer) {
-    // Above the middle, clear of the slots along the bottom and the track panel at the top.
-    ui::Image& panel = Shape(dimmer, "pill", At({0, 70}, {560, 96}), theme::kNavy);
+    // Left of the middle, clear of the box's panel in the middle and of the slots on the right.
+    ui::Image& panel =
+        Shape(SafeArea(dimmer), "pill", At(kLeft, {210, 40}, {380, 96}), theme::kNavy);
     panel.Object().SetName("BoxStage");
-    Icon(panel, "box", At(kLeft, {62, 4}, {76, 76}));
-    Label(panel, "开始解锁你的第一个宝箱", Stretch({112, 0, 28, 4}),
+    Icon(panel, "box", At(kLeft, {56, 4}, {72, 72}));
+    Label(panel, "解锁第一个宝箱", Stretch({100, 0, 24, 4}),
           {.size = theme::kHeadingText, .align = ui::Align::Left});
     panel.Object().SetActive(false);
     return panel.Object();
