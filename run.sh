@@ -7,7 +7,7 @@ source tools/setup.sh
 install_packages
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-    build release overcoat
+    build release overcoat icon_pictures
     exec build/overcoat
 fi
 

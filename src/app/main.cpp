@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/start.h"
+#include "app/window_save.h"
 #include "platform/audio/audio_device.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
@@ -34,12 +35,18 @@ void RunFrames(Runtime& runtime) {
 
 void Play() {
     Runtime runtime({.seed = std::random_device()()});
-    Graphics::Open({.title = "Overcoat"});
+    const WindowShape shape = LoadWindowShape();
+    Graphics::Open({.width = shape.width,
+                    .height = shape.height,
+                    .fullScreen = shape.fullScreen,
+                    .title = "Overcoat"});
+    KeepWindowShape();
     AudioDevice::Open();
     InputQueue::ListenToDevice();
     Device::UseSystemBrowser();
     StartGame();
     RunFrames(runtime);
+    StoreWindowShapeNow();
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "characters/swimming/swim_wall.h"
 #include "foundation/math/custom_extentions.h"
@@ -18,7 +22,8 @@ namespace {
 
 using testing::HasSubstr;
 
-/// A display of the test's own, on which this process and its children open their windows.
+/// A display of the test's own, on which this process and its children open their windows. A
+/// window manager runs on it, as on a desktop: full screen is its work.
 class VirtualDisplay {
 public:
     VirtualDisplay() {
@@ -27,6 +32,10 @@ public:
         }
         setenv("DISPLAY", fmt::format(":{}", std::stoi(_server.Output())).c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
+        _manager.emplace("exec openbox --startup 'echo managing'");
+        if (!_manager->Prints("managing")) {
+            throw std::runtime_error("openbox does not start");
+        }
     }
 
     ~VirtualDisplay() {
@@ -36,6 +45,7 @@ public:
 
 private:
     Process _server{"exec Xvfb -displayfd 1 -noreset -screen 0 1400x800x24 2>/dev/null"};
+    std::optional<Process> _manager;
 };
 
 /// Agrees to the first-launch agreement in the data folder of a `Process`.
@@ -52,6 +62,55 @@ TEST(RealGameTest, ItReachesPlayWithoutASoundCardAndQuitsWhenAsked) {
     EXPECT_EQ(game.Wait(), 0);
     EXPECT_THAT(game.Output(), HasSubstr("running silent"));
     EXPECT_THAT(game.Output(), testing::Not(HasSubstr("error: ")));
+}
+
+/// Runs xdotool on the game's window ("%1" names it) and answers what it prints.
+std::string OnGameWindow(const std::string& commands) {
+    Process xdotool("exec xdotool search --sync --onlyvisible --name Overcoat " + commands);
+    xdotool.Wait();
+    return xdotool.Output();
+}
+
+/// The window's size as the X server has it: "WIDTHxHEIGHT".
+std::string WindowSize() {
+    const std::string geometry = OnGameWindow("getwindowgeometry");
+    const std::size_t start = geometry.find("Geometry: ") + std::string_view("Geometry: ").size();
+    return geometry.substr(start, geometry.find('\n', start) - start);
+}
+
+void PressF11() {
+    OnGameWindow("windowfocus --sync key F11 sleep 1");
+}
+
+TEST(RealGameTest, ItRemembersFullScreenAndTheWindowsSize) {
+    const VirtualDisplay display;
+    const TemporaryFolder data;
+    const std::string start =
+        fmt::format("ALSOFT_DRIVERS=null XDG_DATA_HOME='{}' exec overcoat", data.Path());
+    {
+        Process game(start);
+        ASSERT_TRUE(game.Prints("enable level hack")) << game.Output();
+        OnGameWindow("windowsize --sync %1 900 500 sleep 1");
+        EXPECT_EQ(WindowSize(), "900x500");
+        PressF11();
+        EXPECT_EQ(WindowSize(), "1400x800");
+        game.Signal(SIGTERM);
+        EXPECT_EQ(game.Wait(), 0);
+    }
+    {
+        Process game(start);
+        ASSERT_TRUE(game.Prints("enable level hack")) << game.Output();
+        EXPECT_EQ(WindowSize(), "1400x800");
+        PressF11();
+        EXPECT_EQ(WindowSize(), "900x500");
+    }
+    // A damaged file is set aside, and the window opens at its first size.
+    const std::string file = data.Path() + "/overcoat/WindowSave";
+    std::filesystem::resize_file(file, 3);
+    Process game(start);
+    ASSERT_TRUE(game.Prints("enable level hack")) << game.Output();
+    EXPECT_EQ(WindowSize(), "1300x600");
+    EXPECT_TRUE(std::filesystem::exists(file + ".damaged"));
 }
 
 TEST(RealGameTest, AnAssetThatIsMissedInPlayEndsItWithOneClearLine) {
@@ -130,6 +189,18 @@ TEST_F(WindowTest, KeysPassAFenceOnlyThroughOwnPaint) {
     PaintFloor(Team::Team1, middle, 15.0F);
     Play("wait 0.7");
     EXPECT_GT(Dot(ThePlayer().Position() - middle, way), 3.0F);
+}
+
+TEST_F(WindowTest, F11AndAltEnterSwitchBetweenTheWindowAndFullScreen) {
+    const Vec2 windowed = Screen::Size();
+    for (const char* keys : {"F11", "alt+Return"}) {
+        Xdotool(fmt::format("key {} sleep 0.5", keys));
+        EXPECT_TRUE(Graphics::Shape().fullScreen) << keys;
+        EXPECT_EQ(Screen::Size(), (Vec2{1400, 800})) << keys;
+        Xdotool(fmt::format("key {} sleep 0.5", keys));
+        EXPECT_FALSE(Graphics::Shape().fullScreen) << keys;
+        EXPECT_EQ(Screen::Size(), windowed) << keys;
+    }
 }
 
 TEST_F(WindowTest, TheMouseIsAFinger) {

@@ -9,6 +9,7 @@
 #include "platform/device/screen.h"
 #include "platform/input/input_queue.h"
 #include "platform/input/input_state.h"
+#include "platform/render/graphics.h"
 
 namespace overcoat {
 namespace {
@@ -91,9 +92,21 @@ void OnFinger(const SDL_TouchFingerEvent& event) {
     }
 }
 
+/// F11, or Alt with Enter, as in other desktop programs.
+bool AsksForFullScreen(const SDL_Keysym& key) {
+    const bool isEnter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
+    return key.sym == SDLK_F11 || (isEnter && (key.mod & KMOD_ALT) != 0);
+}
+
 void OnKeyDown(const SDL_KeyboardEvent& event) {
     const SDL_Keycode pressed = event.keysym.sym;
     const bool isFresh = event.repeat == 0;
+    if (AsksForFullScreen(event.keysym)) {
+        if (isFresh) {
+            Graphics::ToggleFullScreen();
+        }
+        return;
+    }
     if (isFresh && (pressed == SDLK_ESCAPE || pressed == SDLK_AC_BACK)) {
         InputQueue::PressBack();
     }

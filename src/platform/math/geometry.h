@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "platform/math/mat4.h"
 
 namespace overcoat {
@@ -16,6 +18,12 @@ struct Rect {
     }
     constexpr bool operator==(const Rect&) const = default;
 };
+
+/// The part that two rectangles share; without one, a rectangle of no or negative size.
+constexpr Rect Overlap(const Rect& a, const Rect& b) {
+    return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
+            {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
+}
 
 /// An axis-aligned box.
 struct Bounds {

@@ -24,6 +24,18 @@ Gpu* Graphics::Device() {
     return Pipeline().Device();
 }
 
+void Graphics::ToggleFullScreen() {
+    Pipeline().ToggleFullScreen();
+}
+
+WindowShape Graphics::Shape() {
+    return Pipeline().Shape();
+}
+
+Event<const WindowShape&>& Graphics::ShapeChanged() {
+    return Pipeline().shapeChanged;
+}
+
 void Graphics::SkipFrames(bool skip) {
     Pipeline().skipsFrames = skip;
 }

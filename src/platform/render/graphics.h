@@ -21,6 +21,13 @@ public:
     /// For platform code that draws; null without a display.
     static Gpu* Device();
 
+    /// Between a window and the whole desktop; without a window, nothing happens.
+    static void ToggleFullScreen();
+    /// How the window is now; without a window, the shape that it would open with.
+    static WindowShape Shape();
+    /// Once at the first frame after the player has changed the window's shape.
+    static Event<const WindowShape&>& ShapeChanged();
+
     /// While on, frames are not drawn, but paint passes still run and `ReadFrame` works.
     static void SkipFrames(bool skip);
 

@@ -19,7 +19,7 @@ bool Canvas::TakesPointers() const {
 
 float Canvas::PixelsPerUnit() {
     const Vec2 screen = Screen::Size();
-    return std::min(screen.x / kReferenceSize.x, screen.y / kMinHeight);
+    return std::min(screen.x / kReferenceSize.x, screen.y / kReferenceSize.y);
 }
 
 Vec2 Canvas::FromScreen(Vec2 pixel) {

@@ -17,13 +17,13 @@ enum class CanvasSpace {
 /// The top of a tree of rectangles. Disabling it hides the tree and stops its pointers, while the
 /// tree's components run on.
 ///
-/// A canvas that fills the screen is `kReferenceSize.x` units wide at any window size, and as high
-/// as the window's shape makes it, with its origin in the middle. A very wide window gets a wider
-/// canvas, so that it keeps `kMinHeight`.
+/// A canvas that fills the screen is never smaller than `kReferenceSize`, with its origin in the
+/// middle: in a window taller than that shape it is matched by width and grows higher, and in a
+/// wider one it is matched by height and grows wider. So every screen laid out for the reference
+/// shape shows whole in any window.
 class Canvas final : public Element {
 public:
     static constexpr Vec2 kReferenceSize{1300, 600};
-    static constexpr float kMinHeight = 540.0F;
     /// The scale that a screen-filling canvas gives its object, whatever the window's size.
     static constexpr float kWorldUnitsPerUnit = 0.01F;
 

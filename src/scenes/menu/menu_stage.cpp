@@ -5,9 +5,9 @@
 #include "platform/animation/animator.h"
 #include "platform/content/content.h"
 #include "platform/render/model/model.h"
+#include "platform/ui/width_matched_lens.h"
 #include "progression/loot/character_weapon.h"
 #include "progression/menu/menu_character_rotator.h"
-#include "progression/menu/width_matched_lens.h"
 #include "scenes/loot/loot_widgets.h"
 #include "scenes/loot/stage.h"
 #include "scenes/weapons/character_weapons.h"
@@ -17,6 +17,8 @@ namespace overcoat {
 namespace {
 
 constexpr float kStageHeight = -1200.0F;
+/// Beyond this the edges of the stage would show in a tall window.
+constexpr float kLargestLensGrowth = 1.45F;
 
 void BuildSurroundings(SceneObject& stage, Camera& camera) {
     SceneObject& sky = BuildBackdrop(stage, camera);
@@ -53,7 +55,7 @@ MenuStage BuildMenuStage(SceneObject& menu) {
     SceneObject& camera = stage.AddChild("MenuCamera");
     camera.SetLocalRotation(view.Read<Quat>("rotation"));
     parts.camera = AddStageCamera(camera, view["lens"]);
-    camera.Add<WidthMatchedLens>(parts.camera);
+    camera.Add<ui::WidthMatchedLens>(parts.camera, kLargestLensGrowth);
     parts.cameraMover = camera.Add<CameraMover>(view.Read<CameraMover::Settings>("mover"));
 
     BuildSurroundings(stage, *parts.camera);

@@ -7,8 +7,15 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/content/content.h"
 #include "platform/render/components/camera.h"
+#include "platform/ui/width_matched_lens.h"
 
 namespace overcoat {
+namespace {
+
+/// Enough for a window of 5:4 to see as far to the sides as the reference shape does.
+constexpr float kLargestLensGrowth = 1.75F;
+
+}  // namespace
 
 LevelCameras BuildLevelCameras(SceneObject& parent) {
     const ContentNode tuning = Content::Load("tuning/cameras.json");
@@ -24,6 +31,7 @@ LevelCameras BuildLevelCameras(SceneObject& parent) {
     SceneObject& eye = carrier.AddChild("Level camera");
     auto& camera = eye.Add<Camera>(tuning.Read<Camera::Settings>("level"));
     camera.SetEnabled(false);
+    eye.Add<ui::WidthMatchedLens>(camera, kLargestLensGrowth);
     auto& shake = eye.Add<CameraShake>(tuning.Read<CameraShake::Settings>("shake"));
     eye.Add<CameraViewport>();
 

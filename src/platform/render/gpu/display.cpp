@@ -7,9 +7,11 @@
 #include <malloc.h>
 #endif
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/core/log.h"
 #include "platform/device/screen.h"
 #include "platform/render/gpu/gl.h"
 
@@ -20,6 +22,10 @@ constexpr int kLeastWidth = 480;
 constexpr int kLeastHeight = 240;
 constexpr int kDepthBits = 24;
 constexpr int kColorBits = 8;
+/// Over the desktop at its own resolution, which keeps the other windows where they are.
+constexpr Uint32 kFullScreen = SDL_WINDOW_FULLSCREEN_DESKTOP;
+/// Either kind of full screen.
+constexpr Uint32 kFullScreenFlags = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP;
 constexpr const char* kNoDisplay = "There is no display to open a window on (is DISPLAY set?)";
 
 /// Mesa's software renderer allocates and frees megabytes in every frame. Were they handed back to
@@ -42,9 +48,21 @@ void AskForContext() {
     }
 }
 
+/// A window that was left on a larger desktop would open with its edges out of reach.
+void FitDesktop(int& width, int& height) {
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
+        width = std::clamp(width, kLeastWidth, std::max(desktop.w, kLeastWidth));
+        height = std::clamp(height, kLeastHeight, std::max(desktop.h, kLeastHeight));
+    }
+}
+
 }  // namespace
 
-Display::Display(const DisplaySettings& settings) : _offscreen(settings.offscreen) {
+Display::Display(const DisplaySettings& settings)
+    : _offscreen(settings.offscreen),
+      _windowedWidth(settings.width),
+      _windowedHeight(settings.height) {
     KeepFreedMemory();
     if (_offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -66,11 +84,29 @@ Display::~Display() {
     Close();
 }
 
-void Display::PublishSize() const {
+void Display::PublishSize() {
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(_window, &width, &height);
     Screen::Resize(width, height);
+    const bool isWindowed = (SDL_GetWindowFlags(_window) & kFullScreenFlags) == 0;
+    if (!_offscreen && isWindowed) {
+        SDL_GetWindowSize(_window, &_windowedWidth, &_windowedHeight);
+    }
+}
+
+void Display::SetFullScreen(bool fullScreen) {
+    if (!_offscreen && SDL_SetWindowFullscreen(_window, fullScreen ? kFullScreen : 0) != 0) {
+        Log::Error("The window cannot change to or from full screen: {}", SDL_GetError());
+    }
+}
+
+bool Display::IsFullScreen() const {
+    return (SDL_GetWindowFlags(_window) & kFullScreenFlags) != 0;
+}
+
+WindowShape Display::Shape() const {
+    return {IsFullScreen(), _windowedWidth, _windowedHeight};
 }
 
 void Display::Present() const {
@@ -88,9 +124,13 @@ void Display::Open(const DisplaySettings& settings) {
         throw std::runtime_error(kNoDisplay);
     }
     AskForContext();
-    _window =
-        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         settings.width, settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    const Uint32 flags =
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (settings.fullScreen ? kFullScreen : 0);
+    if (!_offscreen) {
+        FitDesktop(_windowedWidth, _windowedHeight);
+    }
+    _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, _windowedWidth, _windowedHeight, flags);
     _context = _window != nullptr ? SDL_GL_CreateContext(_window) : nullptr;
     if (_context == nullptr) {
         throw std::runtime_error(fmt::format("OpenGL ES 3.0 is not available: {}", SDL_GetError()));

@@ -6,10 +6,20 @@ struct SDL_Window;
 
 namespace overcoat {
 
+/// How the player has left the window.
+struct WindowShape {
+    bool fullScreen = false;
+    int width = 1300;  ///< Of the window when it is not full screen, in the desktop's units.
+    int height = 600;
+
+    bool operator==(const WindowShape&) const = default;
+};
+
 struct DisplaySettings {
     bool offscreen = false;  ///< The same pixels with no window and no need of a display.
     int width = 1300;
     int height = 600;
+    bool fullScreen = false;  ///< Over the whole desktop, at its own resolution.
     std::string title;
 };
 
@@ -22,8 +32,12 @@ public:
     Display& operator=(const Display&) = delete;
     ~Display();
 
-    /// Tells `Screen` the size in pixels.
-    void PublishSize() const;
+    /// Tells `Screen` the size in pixels, and notes the window's size while it is not full screen.
+    void PublishSize();
+    /// Between a window and the whole desktop. Offscreen, nothing happens.
+    void SetFullScreen(bool fullScreen);
+    bool IsFullScreen() const;
+    WindowShape Shape() const;
     /// Shows the frame; offscreen, waits until it is drawn.
     void Present() const;
 
@@ -34,6 +48,8 @@ private:
     bool _offscreen;
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    int _windowedWidth;  ///< The window's last size while it was not full screen.
+    int _windowedHeight;
 };
 
 }  // namespace overcoat

@@ -40,8 +40,9 @@ void FramePipeline::Open(const DisplaySettings& settings) {
     }
     _display.emplace(settings);
     _gpu.emplace();
+    _shape = _display->Shape();
     // After the input phase has taken in any change of the window, and before anything is laid out.
-    Runtime::OnPhase(FramePhase::Messages, [this] { _display->PublishSize(); });
+    Runtime::OnPhase(FramePhase::Messages, [this] { FollowWindow(); });
     Runtime::OnPhase(FramePhase::Drawing, [this] {
         if (!skipsFrames) {
             DrawFrame();
@@ -92,6 +93,24 @@ void FramePipeline::DrawCamera(Camera& camera, const Material* replacement) {
     }
     if (texture) {
         texture->Resolve(gpu);
+    }
+}
+
+void FramePipeline::ToggleFullScreen() {
+    if (_display) {
+        _display->SetFullScreen(!_display->IsFullScreen());
+    }
+}
+
+WindowShape FramePipeline::Shape() const {
+    return _display ? _display->Shape() : _shape;
+}
+
+void FramePipeline::FollowWindow() {
+    _display->PublishSize();
+    if (_display->Shape() != _shape) {
+        _shape = _display->Shape();
+        shapeChanged(_shape);
     }
 }
 

@@ -21,6 +21,8 @@ public:
 
     void Open(const DisplaySettings& settings);
     Gpu* Device() { return _gpu ? &*_gpu : nullptr; }
+    void ToggleFullScreen();
+    WindowShape Shape() const;
 
     /// These three need a display.
     void DrawFrame();
@@ -31,14 +33,18 @@ public:
     Event<Gpu&, const View&> afterOpaque;
     Event<Gpu&, const View&> afterTransparent;
     Event<Gpu&> overlay;
+    Event<const WindowShape&> shapeChanged;
 
 private:
     /// Where the window's cameras draw: a multisampled texture, or null for the window itself.
     const RenderTexture* SceneTarget();
     void DrawWindowCameras(const std::vector<Camera*>& cameras);
     void ShowSceneTarget();
+    /// Follows the window's size, and tells of a change of its shape.
+    void FollowWindow();
 
     std::optional<Display> _display;
+    WindowShape _shape;  ///< As it was last told.
     std::optional<Gpu> _gpu;
     RenderTexturePtr _sceneTarget;
     bool _resolvesIntoWindow = true;  ///< Saves a copy of the picture, until a driver refuses.

@@ -79,11 +79,6 @@ std::optional<Vec2> FindReachingPixel(const SceneObject& control, const Rect& vi
     return std::nullopt;
 }
 
-Rect Overlap(const Rect& a, const Rect& b) {
-    return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
-            {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
-}
-
 void Collect(SceneObject& object, Rect visible, const NameFilter& isWanted,
              std::vector<ReachableControl>& found) {
     const auto* rectangle = object.Find<RectTransform>();
