@@ -11,10 +11,8 @@ VARYING vec3 vToCamera;
 #ifdef VERTEX
 #ifdef SWELL
 // The faces that look along _Direction.xyz (object space) move that way by _Direction.w twentieths of a
-// unit; a higher _Strenght narrows the swelling to the faces that look straight that way.
-uniform float _Strenght = 5.0;
-uniform vec4 _Direction = vec4(0.0, 0.0, 1.0, 0.0);
-
+// unit; a higher _Strenght narrows the swelling to the faces that look straight that way. The shader
+// that defines SWELL declares both.
 vec3 SwollenWorldPosition() {
     const float kUnitsPerW = 0.05;
     const float kStrengthPerPower = 5.0;  // So that the default strength falls off with the cosine.
