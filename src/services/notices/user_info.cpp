@@ -31,10 +31,9 @@ void UserInfo::UserAccect() {
     StartRoutine(ToMainScene());
 }
 
-void UserInfo::OnFirstFrame() {
-    // After the loader's own first frame, which starts its clocks.
+void UserInfo::OnCreate() {
     if (_links.loader) {
-        _links.loader->SetLoading(false);
+        _links.loader->Hold(true);
     }
 }
 
@@ -54,7 +53,7 @@ Routine UserInfo::ToMainScene() {
     KeyValueStore::SetInt("FirstPlay", 1);
     _links.bg->SetActive(false);
     if (_links.loader) {
-        _links.loader->SetLoading(true);
+        _links.loader->Hold(false);
     }
 }
 

@@ -34,7 +34,7 @@ public:
     Routine ShowUI();
 
 private:
-    void OnFirstFrame() override;
+    void OnCreate() override;
     Routine ToMainScene();
 
     Links _links;
