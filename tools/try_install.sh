@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the release build into a temporary prefix, renames the source tree's assets away and
-# starts the installed game under Xvfb from another folder, with a fresh data folder, until the
-# tutorial begins. Run it after `build release`.
+# starts the installed game under Xvfb from another folder, with a data folder in which only the
+# first-launch agreement has been agreed to, until the tutorial begins. Run it after `build release`.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 readonly project=$PWD
@@ -27,9 +27,11 @@ trap restore EXIT
 trap 'exit 1' INT TERM
 
 cmake --install build --prefix "$work/prefix" >/dev/null
+mkdir "$work/elsewhere" "$work/data"
+# The agreement waits for a tap, which the scripted player gives while the assets are in place.
+echo "tap agree" | build/playtest --no-render --data "$work/data/overcoat" >/dev/null 2>&1
 mv assets assets.away
 moved=true
-mkdir "$work/elsewhere" "$work/data"
 cd "$work/elsewhere"
 
 Xvfb -displayfd 3 -noreset -screen 0 1400x800x24 3>"$work/display" 2>/dev/null &

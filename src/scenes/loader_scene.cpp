@@ -71,7 +71,6 @@ void BuildLoadingScreen(SceneObject& root, const ContentNode& tuning) {
 void BuildLoaderScene() {
     const ContentNode tuning = Content::Load("tuning/loader.json");
     BuildPublisherServices();
-    BuildAgreementScreen();
 
     SceneObject& root = Scene::Create("Loader");
     BuildLoadingScreen(root, tuning);
@@ -79,6 +78,7 @@ void BuildLoaderScene() {
     auto& loader = root.Add<GameLoader>(tuning.Read<GameLoader::Settings>("gameLoader"),
                                         GameLoader::Links{shaders, Scene::Find("QZSettings")});
     BuildRealNameScreen(loader);
+    BuildAgreementScreen(loader);
 }
 
 }  // namespace overcoat

@@ -15,7 +15,9 @@ TEST(ProgramsTest, PlaytestsExitStatusTellsAFailureFromBadUsage) {
         const char* says;
     };
     const Case cases[] = {
-        {"printf 'until tutorial 10\\nstate' | playtest --no-render", 0, R"("screen":"tutorial")"},
+        {"printf 'tap agree\\nuntil tutorial 10\\nstate' | playtest --no-render", 0,
+         R"("screen":"tutorial")"},
+        {"printf 'state\\ntap quit\\nstate' | playtest --no-render", 0, R"("screen":"loader")"},
         {"printf '\\ntap battle' | playtest --no-render", 1, "line 2: tap battle: "},
         {"echo until result 0.1 | playtest --no-render", 1, "the screen is loader"},
         {"echo dance | playtest --no-render", 1, "there is no such command"},
@@ -51,10 +53,10 @@ TEST(ProgramsTest, ABrokenAssetEndsTheRunWithItsFileAndFault) {
         {"shaders/toon.glsl", "echo oops >>", "error"},
     };
     for (const auto& [file, breaking, fault] : cases) {
-        Process playtest(
-            fmt::format("cp -r '{}' copy; {} copy/{}; printf 'until tutorial 10\\nwait 0.1' |"
-                        "OVERCOAT_ASSETS=copy playtest --size 260x120",
-                        BuildFacts::AssetsFolder(), breaking, file));
+        Process playtest(fmt::format(
+            "cp -r '{}' copy; {} copy/{}; printf 'tap agree\\nuntil tutorial 10\\nwait 0.1' |"
+            "OVERCOAT_ASSETS=copy playtest --size 260x120",
+            BuildFacts::AssetsFolder(), breaking, file));
         EXPECT_EQ(playtest.Wait(), 1) << file;
         EXPECT_THAT(playtest.Output(),
                     testing::ContainsRegex(fmt::format("assets/{}.*{}", file, fault)));

@@ -81,9 +81,10 @@ protected:
 };
 
 TEST_P(WindowShapesTest, EveryScreenShowsItsControlsWhole) {
+    agrees = false;
     Launch();
     Visit("the first start", "wait 2");
-    Visit("the tutorial", "until tutorial 10\nwait 3");
+    Visit("the tutorial", "tap agree\nuntil tutorial 10\nwait 3");
     Visit("the tutorial's result", "autoplay on\nuntil result 180");
     Visit("the search", "tap next\nuntil search 2");
     Visit("a match", "until match 30\nwait 10");

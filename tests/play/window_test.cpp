@@ -48,9 +48,16 @@ private:
     std::optional<Process> _manager;
 };
 
+/// A command that agrees to the first-launch agreement in a data folder, as at an earlier start,
+/// by default in that of the `Process` that runs it.
+std::string AgreeIn(const std::string& dataFolder = "overcoat") {
+    return fmt::format("echo 'tap agree' | playtest --no-render --data '{}' >/dev/null 2>&1; ",
+                       dataFolder);
+}
+
 TEST(RealGameTest, ItReachesPlayWithoutASoundCardAndQuitsWhenAsked) {
     const VirtualDisplay display;
-    Process game("ALSOFT_DRIVERS=absent exec overcoat");
+    Process game(AgreeIn() + "ALSOFT_DRIVERS=absent exec overcoat");
     // The line with which every match, the tutorial included, begins.
     ASSERT_TRUE(game.Prints("enable level hack")) << game.Output();
     EXPECT_EQ(Process("exec xdotool search --onlyvisible --name Overcoat").Wait(), 0);
@@ -84,7 +91,7 @@ TEST(RealGameTest, ItRemembersFullScreenAndTheWindowsSize) {
     const std::string start =
         fmt::format("ALSOFT_DRIVERS=null XDG_DATA_HOME='{}' exec overcoat", data.Path());
     {
-        Process game(start);
+        Process game(AgreeIn(data.Path() + "/overcoat") + start);
         ASSERT_TRUE(game.Prints("enable level hack")) << game.Output();
         OnGameWindow("windowsize --sync %1 900 500 sleep 1");
         EXPECT_EQ(WindowSize(), "900x500");
@@ -112,9 +119,9 @@ TEST(RealGameTest, ItRemembersFullScreenAndTheWindowsSize) {
 TEST(RealGameTest, AnAssetThatIsMissedInPlayEndsItWithOneClearLine) {
     const VirtualDisplay display;
     Process game(
-        fmt::format("cp -r '{}' copy; rm copy/arenas/tutorial.json;"
+        fmt::format("{}cp -r '{}' copy; rm copy/arenas/tutorial.json;"
                     "ALSOFT_DRIVERS=null OVERCOAT_ASSETS=copy exec overcoat",
-                    BuildFacts::AssetsFolder()));
+                    AgreeIn(), BuildFacts::AssetsFolder()));
     ASSERT_TRUE(game.Prints("error: "));
     ASSERT_THAT(game.Output(),
                 testing::EndsWith("error: Overcoat cannot run: assets/arenas/tutorial.json: the "

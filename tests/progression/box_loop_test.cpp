@@ -1,4 +1,9 @@
 #include "characters/player/player.h"
+#include "foundation/effects/background_timer.h"
+#include "foundation/effects/extend_box.h"
+#include "platform/render/components/renderer.h"
+#include "platform/render/material/material.h"
+#include "progression/box/loot_box_animator.h"
 #include "progression/loot_fixture.h"
 #include "weapons/cards/gun_so.h"
 #include "weapons/cards/weapon_manager.h"
@@ -68,6 +73,35 @@ TEST_F(BoxLoopTest, WithAllSlotsFullTheBoxIsLetGoOrOpenedForAnAdvert) {
     EXPECT_FALSE(CanTap("open-now"));
     Next();
     EXPECT_EQ(State().slots, full);
+}
+
+TEST_F(BoxLoopTest, TheWallsSwellOutwardAndThePedestalsLightsRunFromEachOpening) {
+    LaunchLater();
+    ReceiveBoxes(2);
+    const auto lightsTime = [] {
+        return The<BackgroundTimer>().Object().Get<Renderer>().SharedMaterial()->GetFloat(
+            "_MyTime");
+    };
+    for (const int slot : {0, 1}) {
+        Play(fmt::format("wait 0.5\ntap slot{}\nwait 0.5\ntap open-now\nuntil box 10", slot));
+        EXPECT_LT(lightsTime(), 0.1F) << slot;
+        Play("wait 1");
+        EXPECT_NEAR(lightsTime(), 1.0F, 0.1F);
+        TakeCards();
+    }
+    for (const ExtendBox* wall : Scene::FindAll<ExtendBox>()) {
+        const Material& material = wall->Object().Get<Renderer>().OwnMaterial();
+        EXPECT_FLOAT_EQ(material.GetFloat("_Strenght"), 5.0F + 20.0F * 0.8F);
+        const Vec4 direction = material.GetVector("_Direction");
+        EXPECT_FLOAT_EQ(direction.w, 5.0F * 0.8F);
+        // Away from the box's middle.
+        const Vec3 outward = wall->Object().TransformDirection(direction.Xyz());
+        EXPECT_GT(
+            Dot(outward, wall->Object().Position() - The<LootBoxAnimator>().Object().Position()),
+            0.0F)
+            << wall->Object().Name();
+    }
+    EXPECT_EQ(Scene::FindAll<ExtendBox>().size(), 5U);
 }
 
 }  // namespace

@@ -14,6 +14,9 @@ void GameFixture::Launch() {
     options.Launch();
     Graphics::SkipFrames(!drawsFrames);
     _script = std::make_unique<playtest::Script>(CurrentRun(), [](const std::string&) {});
+    if (agrees && CanTap("agree")) {
+        Play("tap agree");
+    }
 }
 
 void GameFixture::LaunchToGameplay() {
@@ -29,6 +32,7 @@ void GameFixture::LaunchToMenu() {
              {"IsTutorialStart", "IsLootboxClickInBattlePass", "IsPistolUpgraded"}) {
             KeyValueStore::SetInt(step, 1);
         }
+        KeyValueStore::SetInt("Permissions", 1);  // Agreed at the first start.
     }
     LaunchToGameplay();
     // The menu's buttons are off for its first half second.

@@ -16,6 +16,8 @@ namespace overcoat {
 class GameFixture : public RuntimeFixture {
 protected:
     /// Quits the game if it runs, and starts it on the same data folder, up to the loader scene.
+    /// With `agrees`, it taps "agree" on the first-launch agreement if that shows, which holds the
+    /// loader until then.
     void Launch();
     /// `Launch`, and on to the first frame of the gameplay scene.
     void LaunchToGameplay();
@@ -40,6 +42,8 @@ protected:
     playtest::Options options{.render = false};
     /// With a display, false keeps to the paint passes, which is much quicker.
     bool drawsFrames = true;
+    /// Whether a launch gets past the first-launch agreement, as every player who plays on does.
+    bool agrees = true;
 
 private:
     std::unique_ptr<playtest::Script> _script;

@@ -4,6 +4,7 @@
 #include "bench/table.h"
 #include "bench/usage.h"
 #include "platform/core/runtime.h"
+#include "platform/storage/key_value_store.h"
 #include "playtest/driver.h"
 #include "playtest/game_state.h"
 #include "playtest/options.h"
@@ -15,6 +16,8 @@ void MeasureLaunch() {
     const Stopwatch launch;
     const TemporaryFolder dataFolder;
     Runtime runtime({.dataFolder = dataFolder.Path()});
+    // The agreement waits for the player, so this is a first start of one who agreed before.
+    KeyValueStore::SetInt("Permissions", 1);
     playtest::Options{.width = kWidth, .height = kHeight}.Launch();
     // The loading screen waits for a time, so here the frames follow the real clock.
     constexpr std::chrono::duration<float> kFrame(playtest::Driver::kFrameSeconds);

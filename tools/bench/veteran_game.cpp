@@ -3,6 +3,7 @@
 #include "foundation/save/save_controller.h"
 #include "match/lifecycle/level_timer.h"
 #include "platform/scene/scene.h"
+#include "platform/storage/key_value_store.h"
 
 namespace overcoat::bench {
 
@@ -10,6 +11,7 @@ VeteranGame::VeteranGame(const playtest::Options& options)
     : _runtime({.seed = options.seed, .dataFolder = _dataFolder.Path()}) {
     constexpr int kMatchesPlayed = 100;
     SaveController::SaveToFile({.levelCount = kMatchesPlayed, .isTutorialDone = true});
+    KeyValueStore::SetInt("Permissions", 1);  // Agreed at the first start.
     options.Launch();
     _script.emplace(_runtime, [](const std::string&) {});
     Play("until menu 10");

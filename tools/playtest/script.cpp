@@ -77,7 +77,8 @@ Script::Script(Runtime& runtime, Answer answer) : _driver(runtime), _answer(std:
 
 void Script::Run(std::istream& lines) {
     std::string line;
-    for (int number = 1; std::getline(lines, line); ++number) {
+    // A game that has quit plays no more.
+    for (int number = 1; !Runtime::IsQuitRequested() && std::getline(lines, line); ++number) {
         try {
             Execute(Words(line));
         } catch (const std::exception& error) {

@@ -16,8 +16,8 @@ constexpr float kRest = 0.3F;  ///< Seconds between two taps.
 /// Seconds for which the menu must stay free: its tutorial may take over after a pause.
 constexpr float kSettlingTime = 2.0F;
 
-constexpr std::array<std::string_view, 6> kExits{"close", "accept", "next",
-                                                 "ok",    "later",  "lose-it"};
+constexpr std::array<std::string_view, 7> kExits{"agree", "close", "accept", "next",
+                                                 "ok",    "later", "lose-it"};
 constexpr std::array<std::string_view, 2> kNeverTapped{"quit", "battle"};
 
 template <class Names>

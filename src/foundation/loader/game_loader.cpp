@@ -57,9 +57,10 @@ void GameLoader::OnFirstFrame() {
 }
 
 void GameLoader::OnFrame() {
-    if (_isLoading && (Tick(_loadingTime, _settings.loadingDuration) ||
-                       (_isLoadShaders && Tick(_loadShadersTime, kShadersDelay)) ||
-                       (_isLoadQZ && Tick(_loadQZTime, kQZDelay)))) {
+    if (_isLoading && !_isHeld &&
+        (Tick(_loadingTime, _settings.loadingDuration) ||
+         (_isLoadShaders && Tick(_loadShadersTime, kShadersDelay)) ||
+         (_isLoadQZ && Tick(_loadQZTime, kQZDelay)))) {
         LoadComplete();
     }
 }

@@ -28,6 +28,8 @@ public:
 
     /// The clocks run only while it is loading.
     void SetLoading(bool isLoading) { _isLoading = isLoading; }
+    /// While it is held, by the first-launch agreement, its clocks stand still whatever else says.
+    void Hold(bool isHeld) { _isHeld = isHeld; }
     /// The advert facade's ready callback.
     void InitializationComplete();
     void LoadComplete();
@@ -45,6 +47,7 @@ private:
     float _loadShadersTime = 0.0F;
     float _loadQZTime = 0.0F;
     bool _isLoading = false;
+    bool _isHeld = false;
     bool _isLoadShaders = false;
     bool _isLoadQZ = false;
 };

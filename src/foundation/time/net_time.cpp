@@ -30,7 +30,8 @@ std::optional<DateTime> NetTime::DateOf(const WebReply& reply) {
     return reply.Succeeded() ? DateTime::Parse(reply.Header("Date").value_or("")) : std::nullopt;
 }
 
-void NetTime::OnFirstFrame() {
+// Whenever it is switched on, as a switch-off ends the routine.
+void NetTime::OnEnable() {
     StartRoutine(ShowTime());
 }
 

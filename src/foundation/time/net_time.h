@@ -8,7 +8,8 @@ namespace overcoat {
 
 struct WebReply;
 
-/// Shows the date that the site `dateHost` gives in its "Date" header, twice a second.
+/// Shows the date that the site `dateHost` gives in its "Date" header, twice a second while it is
+/// switched on.
 class NetTime : public Component {
 public:
     explicit NetTime(ui::Text& textTime) : _textTime(textTime) {}
@@ -23,7 +24,7 @@ public:
     static std::optional<DateTime> DateOf(const WebReply& reply);
 
 private:
-    void OnFirstFrame() override;
+    void OnEnable() override;
     Routine ShowTime();
 
     Ref<ui::Text> _textTime;

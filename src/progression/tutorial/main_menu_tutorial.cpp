@@ -4,10 +4,12 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/scroll_view.h"
+#include "platform/ui/image.h"
 #include "progression/cards/loot_info_panel_view.h"
 #include "progression/cards/shop_card.h"
 #include "progression/loot/multiply_loot_so.h"
 #include "progression/menu/main_menu_controller.h"
+#include "progression/slots/loot_box_info_panel.h"
 #include "progression/track/battle_pass.h"
 #include "progression/track/intake/little_battle_pass.h"
 #include "progression/track/view/item_view.h"
@@ -22,6 +24,8 @@ constexpr float kStepDelay = 0.5F;
 constexpr float kDelayAfterWin = 1.0F;
 constexpr int kCupsOfFirstWin = 10;
 constexpr int kPistolUpgradePrice = LootInfoPanelView::kPricePerLevel;
+/// In the names of the box slots' buttons.
+constexpr std::string_view kBoxSlotName = "slot";
 
 // From a control's middle to the fingertip, in world units.
 constexpr Vec2 kHandAtTrack{0.0F, -0.2F};
@@ -55,9 +59,14 @@ void MainMenuTutorial::EnableTutorialView() {
     if (!_save.IsDone(MenuStep::IsLootboxReceived) || _save.IsDone(MenuStep::IsLootboxTimerStart)) {
         return;
     }
-    if (_links.startTimerButton->IsLive()) {
-        LeadToTimer();
-    } else {
+    _links.backPanel->SetActive(true);
+    WhitenButtons();
+    // A control that is lifted already is on show.
+    if (_links.panelBack->IsPanelOpen()) {
+        if (!_links.highlight->IsLifted(_links.startTimerButton->Object())) {
+            LeadToTimer();
+        }
+    } else if (!_links.highlight->IsLifted(_links.firstLootBox->Object())) {
         NextTutorial(*_links.firstLootBox, kHandAtBack, [this] { LeadToTimer(); });
     }
 }
@@ -179,9 +188,22 @@ void MainMenuTutorial::LeadOutOfShop() {
 void MainMenuTutorial::LeadToTimer() {
     NextTutorial(*_links.startTimerButton, kHandAtButton, [this] {
         _save.WhenLootboxTimerStart();
+        _links.backPanel->SetActive(false);
         NextTutorial(*_links.firstLootBox, {}, [] {});
         _links.highlight->HideHand();
     });
+}
+
+void MainMenuTutorial::WhitenButtons() {
+    for (const Ref<ui::CanvasGroup>& group : _links.buttonInteractible) {
+        for (const ui::Button* button : group->Object().FindAllInChildren<ui::Button>()) {
+            const std::vector<ui::Image*> faces = button->Object().FindAllInChildren<ui::Image>();
+            const bool isBoxSlot = button->Object().Name().find(kBoxSlotName) != std::string::npos;
+            if (!faces.empty() && !isBoxSlot) {
+                faces.front()->SetColor(Color::White());
+            }
+        }
+    }
 }
 
 }  // namespace overcoat

@@ -9,6 +9,7 @@
 namespace overcoat {
 
 class LittleBattlePass;
+class LootBoxInfoPanel;
 class MainMenuController;
 class ShopCard;
 class TutorialHighlight;
@@ -43,6 +44,8 @@ public:
         Ref<ui::Button> gunShopCloseButton;
         Ref<ui::Button> firstLootBox;
         Ref<ui::Button> startTimerButton;
+        Ref<LootBoxInfoPanel> panelBack;  ///< Whether it is open decides where the box stage leads.
+        Ref<SceneObject> backPanel;       ///< Shown while the box stage runs.
     };
 
     MainMenuTutorial(Links links, MainMenuTutorialSave save)
@@ -60,6 +63,7 @@ public:
     void EnableButtonInteraction() { SetButtonInteraction(true); }
     void DisableButtonInteraction() { SetButtonInteraction(false); }
     void ResetSave() { _save.ResetSave(); }
+    MainMenuTutorialSave& TutorialSave() { return _save; }
 
 private:
     using Step = void (MainMenuTutorial::*)();
@@ -82,6 +86,8 @@ private:
     void LeadToUpgrade();
     void LeadOutOfShop();
     void LeadToTimer();
+    /// Takes every tint off the buttons but the box slots', whose tint shows their state.
+    void WhitenButtons();
 
     Links _links;
     MainMenuTutorialSave _save;

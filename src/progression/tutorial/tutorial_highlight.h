@@ -21,6 +21,7 @@ public:
     void Lift(SceneObject& control, Vec2 handOffset);
     void ShowHand(Vec2 handOffset);
     void HideHand() { _links.hand->SetActive(false); }
+    bool IsLifted(const SceneObject& control) const { return _lifted.Get() == &control; }
     /// Puts the control back, if one is lifted.
     void OnTutorialPanelClose();
 

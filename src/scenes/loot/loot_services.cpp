@@ -1,11 +1,15 @@
 #include "scenes/loot/loot_services.h"
 
+#include "foundation/effects/background_timer.h"
+#include "foundation/effects/extend_box.h"
 #include "match/cameras/camera_view.h"
 #include "match/cameras/cameras_controller.h"
 #include "paint/effects/frame_mesh_animator.h"
 #include "platform/animation/animator.h"
 #include "platform/content/content.h"
 #include "platform/render/components/blob_shadow.h"
+#include "platform/render/components/renderer.h"
+#include "platform/render/material/material.h"
 #include "platform/render/model/model.h"
 #include "platform/render/particles/particle_system.h"
 #include "progression/box/box_container.h"
@@ -28,6 +32,7 @@ namespace {
 constexpr float kStageHeight = -1600.0F;
 constexpr Vec3 kBoxCentre{0.0F, 1.2F, 0.0F};
 constexpr float kShadowRadius = 2.6F;
+constexpr Vec3 kBoxMiddle{0.0F, 0.9F, 0.0F};  ///< In the model.
 
 Camera& BuildLootCamera(SceneObject& stage, const ContentNode& tuning) {
     SceneObject& object = stage.AddChild("LootCamera", tuning.Read<Vec3>("position"));
@@ -44,7 +49,18 @@ void BuildSurroundings(SceneObject& box, Camera& camera) {
     kit::Shape(backdrop, "box_backdrop", kit::Stretch());
     BuildRays(backdrop, kit::At({0, 20}, {1400, 1400}), Color::Hex(0xC9A8FF, 0.5F));
     BuildShine(backdrop);
-    BuildScenery(box, "loot/pedestal");
+    BuildScenery(box, "loot/pedestal").Descendant("Lights").Add<BackgroundTimer>();
+}
+
+/// Each wall swells away from the box's middle, along its own axes, which a mirror may flip.
+void SwellWalls(const SceneObject& model, const ExtendBox::Settings& swell) {
+    const Vec3 middle = model.TransformPoint(kBoxMiddle);
+    for (SceneObject* wall : model.Descendant("Walls").Children()) {
+        const Vec3 outward = -wall->InverseTransformPoint(middle).Normalized();
+        wall->Get<Renderer>().OwnMaterial().SetVector("_Direction",
+                                                      {outward.x, outward.y, outward.z, 0.0F});
+        wall->Add<ExtendBox>(swell);
+    }
 }
 
 LootBoxAnimator& BuildBox(SceneObject& box, CardShooter& shooter, Animator& cameraAnimation,
@@ -53,6 +69,7 @@ LootBoxAnimator& BuildBox(SceneObject& box, CardShooter& shooter, Animator& came
     SceneObject& model = Model::Load("loot/box").Instantiate(rig.AddChild("Drop"));
     model.SetLocalRotation(tuning.Read<Quat>("boxRotation"));
     PaintModel(model, theme::kBlue);
+    SwellWalls(model, tuning.Read<ExtendBox::Settings>("wallSwell"));
     SceneObject& shadow = rig.AddChild("Shadow", {0.0F, 0.03F, 0.0F});
     shadow.Add<BlobShadow>(kShadowRadius);
     SceneObject& centre = box.AddChild("Centre", kBoxCentre);

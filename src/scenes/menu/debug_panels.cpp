@@ -1,5 +1,6 @@
 #include "scenes/menu/debug_panels.h"
 
+#include "foundation/time/net_time.h"
 #include "match/lifecycle/win_counter.h"
 #include "platform/device/services_settings.h"
 #include "progression/debug/cheats.h"
@@ -34,6 +35,9 @@ void BuildCheats(Parent column, Wallet& wallet, WinCounter& winCounter) {
     const auto [winsText, addWins] = CheatRow(column, "add-wins", {Tone::Green, "crown", "+1"});
     const auto [saveText, clear] = CheatRow(column, "clear-save", {Tone::Red, "warning", "Clear"});
     ui::Toggle& adverts = Toggle(column, "adverts", Sized(kToggleSize), "Adverts");
+    // The date that the play-time rules go by.
+    ui::Text& date = Caption(column, "", Sized(kToggleSize));
+    date.Object().Add<NetTime>(date);
     auto& cheats = column.Object().Add<CheatsDebug>(
         CheatsDebug::Links{moneyText, winsText, saveText, adverts, wallet, winCounter});
     addMoney->onClick.Add([&cheats] { cheats.AddMoney(); });

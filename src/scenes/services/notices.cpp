@@ -1,5 +1,6 @@
 #include "scenes/services/notices.h"
 
+#include "foundation/loader/game_loader.h"
 #include "platform/device/services_settings.h"
 #include "scenes/services/notice_widgets.h"
 #include "services/notices/age_panel.h"
@@ -49,6 +50,18 @@ SceneObject& BuildHealthNotice(Parent parent) {
     return notice.Object();
 }
 
+/// The page's name, as a link to it when there is a site to open.
+std::string PageLink(const std::string& siteHost, std::string_view path, std::string_view title) {
+    const std::string name = fmt::format("<color=#7DB9FF>《{}》</color>", title);
+    return siteHost.empty() ? name : fmt::format(R"(<link="{}{}">{}</link>)", siteHost, path, name);
+}
+
+std::string AgreementText(const std::string& siteHost) {
+    return fmt::format("开始之前，请阅读{}和{}。点击“同意”即表示你接受它们和用户协议。",
+                       PageLink(siteHost, "/policy#privacy", "隐私政策"),
+                       PageLink(siteHost, "/policy#terms", "使用条款"));
+}
+
 void BuildAgreementPanel(Parent parent, UserInfo& screen, UserInfo::Links& links) {
     const DialogParts dialog = Dialog(parent, "Agreement",
                                       {.title = "欢迎来到 Overcoat",
@@ -56,11 +69,12 @@ void BuildAgreementPanel(Parent parent, UserInfo& screen, UserInfo::Links& links
                                        .size = {760, 440},
                                        .closeName = "",
                                        .dimmed = false});
-    const std::string text = fmt::format(
-        R"(开始之前，请阅读<link="{0}/policy#privacy"><color=#7DB9FF>《隐私政策》</color></link>和)"
-        R"(<link="{0}/policy#terms"><color=#7DB9FF>《使用条款》</color></link>。点击“同意”即表示你接受它们和用户协议。)",
-        ServicesSettings::Current().siteHost);
-    Paragraph(dialog.body, text, Band(kTop, -16, 80, 12)).Object().Add<RichTextClick>();
+    SceneObject& policy =
+        Paragraph(dialog.body, AgreementText(ServicesSettings::Current().siteHost),
+                  Band(kTop, -16, 80, 12))
+            .Object();
+    policy.SetName("policy");
+    policy.Add<RichTextClick>();
     Button(dialog.body, "agreement", At({0, 36}, {240, 56}),
            {.icon = "document", .caption = "用户协议"})
         .button->onClick.Add(UserInfo::OpenUrl);
@@ -71,7 +85,7 @@ void BuildAgreementPanel(Parent parent, UserInfo& screen, UserInfo::Links& links
           {.size = 22, .color = theme::kMuted, .align = ui::Align::Left, .outline = 0.0F});
     NoticeButton(dialog, "quit", ButtonSide::Left,
                  {.tone = Tone::Red, .icon = "door", .caption = "退出"}, UserInfo::Quit);
-    NoticeButton(dialog, "accept", ButtonSide::Right,
+    NoticeButton(dialog, "agree", ButtonSide::Right,
                  {.tone = Tone::Yellow, .icon = "check", .caption = "同意"},
                  [&screen] { screen.UserAccect(); });
     links.userPanel = dialog.root;
@@ -100,14 +114,14 @@ ui::Button& BuildAgeButton(Parent parent, const ui::Placement& place) {
     return button;
 }
 
-void BuildAgreementScreen() {
-    if (ServicesSettings::Current().siteHost.empty() || UserInfo::HasAgreed()) {
+void BuildAgreementScreen(GameLoader& loader) {
+    if (UserInfo::HasAgreed()) {
         return;
     }
     // Above the real-name form: nothing is asked of a player who has not agreed.
     ui::Canvas& canvas = KeptCanvas("UserInfo", theme::kNoticeOrder + 1);
     auto& screen = canvas.Object().Add<UserInfo>();
-    UserInfo::Links links{.bg = Wallpaper(canvas).Object()};
+    UserInfo::Links links{.bg = Wallpaper(canvas).Object(), .loader = loader};
     links.jiankangImage = BuildHealthNotice(links.bg);
     BuildAgreementPanel(links.bg, screen, links);
     ui::Button& age = AgeBadge(SafeArea(links.bg), Dock(kBottomLeft, {24, 24}, {84, 100}));

@@ -4,6 +4,8 @@
 
 namespace overcoat {
 
+class GameLoader;
+
 /// Builds the age-rating, play-time and quit notices, switched off and kept across scenes.
 void BuildNotices();
 
@@ -11,7 +13,7 @@ void BuildNotices();
 /// by 92.
 ui::Button& BuildAgeButton(kit::Parent parent, const ui::Placement& place);
 
-/// Builds the agreement screen, if there is a `siteHost` and the player has not agreed yet.
-void BuildAgreementScreen();
+/// Builds the agreement screen, which holds `loader` until the player agrees, unless they have.
+void BuildAgreementScreen(GameLoader& loader);
 
 }  // namespace overcoat

@@ -8,12 +8,14 @@
 #include "progression/cards/shop_card.h"
 #include "progression/loot/loot_container.h"
 #include "progression/menu/main_menu_controller.h"
+#include "progression/slots/loot_box_info_panel.h"
 #include "progression/slots/lootbox_slot.h"
 #include "progression/slots/lootbox_slots_controller.h"
 #include "progression/track/battle_pass.h"
 #include "progression/tutorial/main_menu_tutorial.h"
 #include "progression/tutorial/tutorial_highlight.h"
 #include "scenes/menu/main_menu.h"
+#include "scenes/track/box_stage_panel.h"
 #include "scenes/track/cup_bars.h"
 #include "scenes/track/reward_panels.h"
 #include "scenes/track/track_catalogue.h"
@@ -46,11 +48,13 @@ SceneObject& BuildHand(SceneObject& parent) {
     return hand;
 }
 
-TutorialHighlight& BuildHighlight(SceneObject& menuRoot, BoxContainer& boxes) {
+TutorialHighlight& BuildHighlight(SceneObject& menuRoot, BoxContainer& boxes,
+                                  Ref<SceneObject>& boxStage) {
     SceneObject& canvas = ScreenCanvas(menuRoot, "TutorialCanvas", theme::kHighlightOrder).Object();
     boxes.HideWhileOpen(canvas);
     SceneObject& panel = Dimmer(canvas).Object();
     panel.SetActive(false);
+    boxStage = BuildBoxStagePanel(panel);
     ui::RectTransform& socket = Group(panel, "Socket", Sized({}));
     return canvas.Add<TutorialHighlight>(TutorialHighlight::Links{panel, socket, BuildHand(panel)});
 }
@@ -58,8 +62,11 @@ TutorialHighlight& BuildHighlight(SceneObject& menuRoot, BoxContainer& boxes) {
 /// The tutorial's links into the menu; those into the track are left for the caller.
 MainMenuTutorial::Links LinksInto(const MainMenu& menu, const LootServices& loot) {
     SceneObject& menuCanvas = menu.screen->FindInParents<ui::Canvas>()->Object();
+    Ref<SceneObject> boxStage;
+    TutorialHighlight& highlight =
+        BuildHighlight(menu.controller->Object(), *loot.boxContainer, boxStage);
     return {
-        .highlight = BuildHighlight(menu.controller->Object(), *loot.boxContainer),
+        .highlight = highlight,
         .buttonInteractible = {menuCanvas.Add<ui::CanvasGroup>(),
                                menu.popups->Add<ui::CanvasGroup>()},
         .mainMenu = menu.controller,
@@ -72,6 +79,8 @@ MainMenuTutorial::Links LinksInto(const MainMenu& menu, const LootServices& loot
         .gunShopCloseButton = menu.shop.close,
         .firstLootBox = ButtonIn(*menu.boxSlots, "slot0"),
         .startTimerButton = ButtonIn(*menu.popups, "start-timer"),
+        .panelBack = *menu.popups->FindAllInChildren<LootBoxInfoPanel>().at(0),
+        .backPanel = boxStage,
     };
 }
 

@@ -1,5 +1,6 @@
 #include "services/notices/user_info.h"
 
+#include "foundation/loader/game_loader.h"
 #include "platform/core/runtime.h"
 #include "platform/device/device.h"
 #include "platform/storage/key_value_store.h"
@@ -30,6 +31,12 @@ void UserInfo::UserAccect() {
     StartRoutine(ToMainScene());
 }
 
+void UserInfo::OnCreate() {
+    if (_links.loader) {
+        _links.loader->Hold(true);
+    }
+}
+
 Routine UserInfo::ShowUI() {
     Log::Info("Userinfo ShowUI");
     co_await Wait::Seconds(1.0F);
@@ -45,6 +52,9 @@ Routine UserInfo::ToMainScene() {
     co_await Wait::Seconds(kHealthNoticeSeconds);
     KeyValueStore::SetInt("FirstPlay", 1);
     _links.bg->SetActive(false);
+    if (_links.loader) {
+        _links.loader->Hold(false);
+    }
 }
 
 }  // namespace overcoat

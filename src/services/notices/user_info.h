@@ -6,8 +6,10 @@
 
 namespace overcoat {
 
-/// The agreement screen of the first launch. Once the player agrees, its panel goes, and the health
-/// notice behind it stays for a moment.
+class GameLoader;
+
+/// The agreement screen of the first launch. It holds the loader until the player agrees; then its
+/// panel goes, and the health notice behind it stays for a moment before the game goes on.
 class UserInfo : public Component {
 public:
     struct Links {
@@ -16,6 +18,7 @@ public:
         Ref<SceneObject> jiankangImage;  ///< The health notice.
         Ref<SceneObject> bg;
         Ref<SceneObject> btnAge;
+        Ref<GameLoader> loader;  ///< Held while the screen shows.
     };
 
     static bool HasAgreed();
@@ -31,6 +34,7 @@ public:
     Routine ShowUI();
 
 private:
+    void OnCreate() override;
     Routine ToMainScene();
 
     Links _links;

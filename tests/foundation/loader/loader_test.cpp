@@ -4,6 +4,7 @@
 #include "foundation/loader/shaders_loader.h"
 #include "platform/core/time.h"
 #include "platform/scene/scene.h"
+#include "platform/storage/key_value_store.h"
 #include "platform/ui/text.h"
 #include "scenes/loader_scene.h"
 #include "services/adverts/app_lovin_manager.h"
@@ -47,6 +48,7 @@ TEST_F(Loader, SwitchesAfterItsDurationAndALateFacadeIsHarmless) {
 TEST_F(Loader, TheRealSceneAnimatesInsideTheSafeAreaAndHandsOver) {
     Screen::Resize(2400, 1080);
     Screen::SetSafeArea({{100, 50}, {2300, 1080}});
+    KeyValueStore::SetInt("Permissions", 1);  // Agreed at an earlier start.
     Scene::Build(BuildLoaderScene);
     bool isWarm = false;
     Scene::FindAll<ShadersLoader>().at(0)->LoadShaders([&] { isWarm = true; });

@@ -1,5 +1,7 @@
 #include "match/turrets/turret.h"
 
+#include <gmock/gmock.h>
+
 #include "characters/model/character_healt.h"
 #include "match/arena/turret_point.h"
 #include "match/turrets/bullets/turret_bullet_pool.h"
@@ -106,6 +108,22 @@ TEST_F(TurretTest, AFallenTeamLosesItsTurretsButNotThePaintInThoseItWasCapturing
     EXPECT_FALSE(TheTurret().IsActive());
     EXPECT_EQ(TheTurret().Fill().Amount(), 0);
     EXPECT_NEAR(TheTurret(0).Fill().Amount(), 5, 1e-3F);
+}
+
+class OwnedTurretTest : public MatchFixture {};
+
+TEST_F(OwnedTurretTest, EachSideOfTheHarbourStartsWithAFullTurretInFrontOfItsTower) {
+    constexpr int kHarbour = 2;
+    StartMatch(kHarbour);
+    std::vector<Team> owners;
+    for (const Ref<Turret>& turret : The<TurretSpawner>().CurrentTurrets()) {
+        if (turret->GetTeam() != Team::Neutral) {
+            owners.push_back(turret->GetTeam());
+            EXPECT_TRUE(turret->IsActive());
+            EXPECT_TRUE(turret->Fill().IsFull());
+        }
+    }
+    EXPECT_THAT(owners, testing::UnorderedElementsAre(Team::Team1, Team::Team2));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include <fstream>
 
 #include "foundation/save/save_controller.h"
+#include "foundation/time/net_time.h"
 #include "platform/input/input_queue.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -66,6 +69,18 @@ TEST_F(DebugPanels, SpaceHitsTheTrailingHealthBarAndAFillsIt) {
     Play("wait 0.1");
     EXPECT_EQ(fast.FillAmount(), 1.0F);
     EXPECT_EQ(trail.FillAmount(), 1.0F);
+}
+
+TEST_F(DebugPanels, TheMenuShowsTheDateOfThePlayTimeRulesWheneverItIsOpen) {
+    LaunchWithDebug();
+    auto& date = The<NetTime>().Object().Get<ui::Text>();
+    for (int opening = 0; opening < 2; ++opening) {
+        date.SetText("");
+        Play("tap debug\nwait 0.6");
+        // Without a date host, the device's clock.
+        EXPECT_THAT(date.GetText(), testing::StartsWith("2030-01-01 12:00:")) << opening;
+        Play("tap close\nwait 0.6");
+    }
 }
 
 }  // namespace

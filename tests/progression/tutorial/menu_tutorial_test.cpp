@@ -2,9 +2,11 @@
 #include <filesystem>
 
 #include "foundation/save/save_controller.h"
+#include "platform/ui/image.h"
 #include "progression/loot/loot_container.h"
 #include "progression/loot_fixture.h"
 #include "progression/saves/loot_saving_controller.h"
+#include "progression/tutorial/main_menu_tutorial.h"
 
 namespace overcoat {
 namespace {
@@ -114,6 +116,39 @@ TEST_F(MenuTutorialTest, AMatchStartedAtAnyStepLeavesTheMenuUsable) {
         Play("wait 1\ntap next\nwait 3");
         FollowTheHand();
         EXPECT_EQ(PistolLevel(), 1);
+    }
+}
+
+TEST_F(MenuTutorialTest, TheBoxStageLeadsFromTheFirstBoxOrItsOpenPanelToTheTimer) {
+    for (const bool isPanelOpen : {false, true}) {
+        SCOPED_TRACE(isPanelOpen);
+        ForgetSaves();
+        LaunchLater();
+        ReceiveBoxes(1);
+        if (isPanelOpen) {
+            Play("tap slot0\nwait 0.5");
+        }
+        auto& tinted = Scene::Find("battle")->FindAllInChildren<ui::Image>().at(0)->Object();
+        tinted.Get<ui::Image>().SetColor(Color::Black());
+        // Loading the flags always marks the stage done, so here it is due as no start makes it.
+        auto& tutorial = The<MainMenuTutorial>();
+        tutorial.TutorialSave().WhenLootboxReceived();
+        tutorial.EnableTutorialView();
+        Play("wait 0.1");
+        EXPECT_TRUE(Scene::Find("BoxStage")->IsActive());
+        EXPECT_EQ(tinted.Get<ui::Image>().GetColor(), Color::White());
+        EXPECT_FALSE(CanTap("battle"));
+        EXPECT_EQ(CanTap("slot0"), !isPanelOpen);
+        if (!isPanelOpen) {
+            Play("tap slot0\nwait 0.5");
+        }
+        EXPECT_FALSE(CanTap("close"));
+        Play("tap start-timer\nwait 0.5");
+        EXPECT_EQ(State().slots.at(0), "TimerActive");
+        EXPECT_TRUE(tutorial.TutorialSave().IsDone(MenuStep::IsLootboxTimerStart));
+        EXPECT_FALSE(Scene::Find("BoxStage")->IsActive());
+        Play("tap slot0\nwait 0.5\ntap close\nwait 0.5");
+        EXPECT_TRUE(IsMenuFree());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "match/result/win_controller.h"
 #include "match/settings/game_settings.h"
+#include "platform/core/runtime.h"
 #include "platform/core/time.h"
 #include "platform/device/device.h"
 #include "platform/input/input_queue.h"
@@ -41,9 +42,35 @@ protected:
     std::vector<std::string> opened;
 };
 
-TEST_F(NoticesTest, TheAgreementStandsInTheWayUntilItIsAcceptedOnce) {
+TEST_F(NoticesTest, AFirstStartWaitsForTheAgreementWhichIsAskedOnce) {
+    agrees = false;
+    Launch();
+    Device::UrlOpened().Add([this](const std::string& url) { opened.push_back(url); });
+    ClickText(The<RichTextClick>(), false);
+    Play("tap agreement\nwait 5");
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(State().screen, playtest::GameScreen::Loader);
+    EXPECT_EQ(KeyValueStore::GetInt("Permissions"), 0);
+
+    Play("tap agree");
+    EXPECT_EQ(KeyValueStore::GetInt("Permissions"), 1);
+    EXPECT_FALSE(CanTap("quit"));
+    Play("wait 1.9");
+    EXPECT_EQ(KeyValueStore::GetInt("FirstPlay"), 0);
+    EXPECT_EQ(State().screen, playtest::GameScreen::Loader);
+    Play("until tutorial 1");
+    EXPECT_EQ(KeyValueStore::GetInt("FirstPlay"), 1);
+
+    Launch();
+    EXPECT_FALSE(CanTap("agree"));
+    Play("until tutorial 1");
+}
+
+TEST_F(NoticesTest, WithASiteTheAgreementsLinksOpenItsPages) {
     UseServices(R"({"siteHost": "https://example.org"})");
-    Start();
+    agrees = false;
+    Launch();
+    Device::UrlOpened().Add([this](const std::string& url) { opened.push_back(url); });
     for (const bool onLink : {false, true}) {
         ClickText(The<RichTextClick>(), onLink);
         RunFrames(3);
@@ -52,14 +79,15 @@ TEST_F(NoticesTest, TheAgreementStandsInTheWayUntilItIsAcceptedOnce) {
     EXPECT_THAT(opened, ElementsAre("https://example.org/policy#privacy",
                                     "https://example.org/h-nd-11.html"));
     EXPECT_EQ(Time::Scale(), 0.0F);
+    Play("tap ok\ntap agree\nuntil tutorial 3");
+}
 
-    Play("tap ok\ntap accept\nwait 1.8");
-    EXPECT_FALSE(CanTap("battle"));
-    Play("wait 0.3");
-    EXPECT_TRUE(CanTap("battle"));
-    EXPECT_EQ(KeyValueStore::GetInt("FirstPlay"), 1);
-    Start();
-    EXPECT_TRUE(CanTap("battle"));
+TEST_F(NoticesTest, QuittingAtTheAgreementEndsTheGame) {
+    agrees = false;
+    Launch();
+    Play("tap quit");
+    EXPECT_TRUE(Runtime::IsQuitRequested());
+    EXPECT_EQ(KeyValueStore::GetInt("Permissions"), 0);
 }
 
 TEST_F(NoticesTest, TheAgeButtonOfTheSettingsLeadsThroughTwoNoticesAndBack) {

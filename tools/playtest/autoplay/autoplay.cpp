@@ -3,6 +3,7 @@
 #include "characters/player/player.h"
 #include "platform/core/time.h"
 #include "platform/input/input_queue.h"
+#include "platform/ui/pointer/picking.h"
 #include "playtest/autoplay/tutorial_pilot.h"
 #include "playtest/game_state.h"
 #include "playtest/scene_lookup.h"
@@ -13,6 +14,8 @@ namespace overcoat::playtest {
 namespace {
 
 constexpr float kReactionTime = 0.2F;  ///< Seconds.
+/// Apart from the script's own finger.
+constexpr FingerId kAgreeFinger{FingerSource::Touchscreen, 1};
 constexpr float kChargeAimTime = 0.4F;
 
 /// Up on the screen is -X, and right is +Z.
@@ -44,6 +47,10 @@ void Autoplay::Step() {
         return;
     }
     const GameScreen screen = CurrentScreen();
+    if (screen == GameScreen::Loader) {
+        Agree();
+        return;
+    }
     const bool isPlaying = screen == GameScreen::Match || screen == GameScreen::Tutorial;
     if (!isPlaying || !InScene<Player>().IsAlive()) {
         _matchPilot.Forget();
@@ -56,6 +63,15 @@ void Autoplay::Step() {
         _intent = Think();
     }
     Hold({_intent.move, MustReleaseToFire() ? Vec3{} : _intent.aim, _intent.dive});
+}
+
+void Autoplay::Agree() {
+    if (std::exchange(_isAgreeing, false)) {
+        InputQueue::FingerUp(kAgreeFinger);
+    } else if (const auto pixel = ui::FindControl("agree")) {
+        InputQueue::FingerDown(kAgreeFinger, *pixel);
+        _isAgreeing = true;
+    }
 }
 
 Intent Autoplay::Think() {

@@ -15,10 +15,13 @@ public:
     void Step();
 
 private:
+    /// Taps "agree" on the first-launch agreement, a frame down and a frame up.
+    void Agree();
     Intent Think();
     bool MustReleaseToFire();
 
     bool _enabled = false;
+    bool _isAgreeing = false;  ///< Its finger is down on "agree".
     MatchPilot _matchPilot;
     Intent _intent;
     float _timeToThink = 0.0F;  ///< Seconds.

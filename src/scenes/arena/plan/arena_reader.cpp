@@ -70,7 +70,7 @@ private:
         } else if (kind == "towers") {
             _plan.towers.push_back(ReadMarker(piece, _owner, 0.0F));
         } else if (kind == "turrets") {
-            _plan.turrets.push_back(ReadMarker(piece, Team::Neutral, kTurretReach));
+            _plan.turrets.push_back(ReadTurret(piece));
         } else if (kind == "teleports") {
             _plan.teleports.push_back(ReadMarker(piece, _owner, kTeleportRadius));
         } else if (kind == "roams") {
@@ -113,10 +113,20 @@ private:
         return span;
     }
 
-    ArenaPlan::Marker ReadMarker(const ContentNode& piece, Team team, float radius) const {
-        piece.AllowOnly({"at", "turn", "team", "radius", "mirror"});
+    ArenaPlan::Marker ReadMarker(const ContentNode& piece, Team team, float radius,
+                                 const Keys& otherKeys = {}) const {
+        Keys keys{"at", "turn", "team", "radius", "mirror"};
+        keys.insert(keys.end(), otherKeys.begin(), otherKeys.end());
+        piece.AllowOnly(keys);
         return {ReadPlace(piece, "at"), ReadFacing(piece), piece.Read("team", team),
                 piece.Read("radius", radius)};
+    }
+
+    /// Neutral, unless `owned` by the team being repeated, which it then starts full for, or unless
+    /// it names its `team`.
+    ArenaPlan::Marker ReadTurret(const ContentNode& piece) const {
+        const Team owner = piece.Read("owned", false) ? _owner : Team::Neutral;
+        return ReadMarker(piece, owner, kTurretReach, {"owned"});
     }
 
     ArenaPlan::Prop ReadProp(const ContentNode& piece) const {
