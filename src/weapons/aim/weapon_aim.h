@@ -21,7 +21,9 @@ public:
         CONTENT_FIELDS(shootColor, rechargeColor)
     };
 
-    AimDisplay(const Colors& colors, Ref<LineRenderer> line, Ref<MeshRenderer> mark);
+    /// The line and the mark each take their own pair of colours.
+    AimDisplay(const Colors& lineColors, const Colors& markColors, Ref<LineRenderer> line,
+               Ref<MeshRenderer> mark);
 
     void SetCanShoot(bool canShoot) const;
     void ShowLine(std::vector<Vec3> points) const;
@@ -31,7 +33,8 @@ public:
     void Hide() const;
 
 private:
-    Colors _colors;
+    Colors _lineColors;
+    Colors _markColors;
     Ref<LineRenderer> _line;
     Ref<MeshRenderer> _mark;
 };
