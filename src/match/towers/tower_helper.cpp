@@ -1,9 +1,5 @@
 #include "match/towers/tower_helper.h"
 
-#include <fmt/core.h>
-
-#include <stdexcept>
-
 #include "characters/bot/bot.h"
 #include "characters/bot/bot_ai_controller.h"
 #include "characters/bot/bot_target.h"
@@ -137,8 +133,7 @@ void TowerHelper::EndPush() {
 const TowerTeleportPoint* TowerHelper::GetTeleportPoint(Team team) const {
     const auto points = _teleportPoints.find(team);
     if (points == _teleportPoints.end()) {
-        // An arena's file gives points to every team that plays, so this is a faulty arena.
-        throw std::out_of_range(fmt::format("No teleport points of team: {}", NameOf(team)));
+        return nullptr;
     }
     const auto unseen = std::ranges::find_if_not(
         points->second, [](const auto& point) { return IsInView(point->Position()); });

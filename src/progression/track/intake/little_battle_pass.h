@@ -51,8 +51,9 @@ public:
     void GoldPanelLoad(const ItemView& view);
     /// Null hides the plate.
     void SetItemToGet(const BattlePassRevardSO* revard);
-    /// After an endless reward was claimed.
-    void SetProgressBarZeroValue(const EndlessBattlePassItem& endless);
+    /// After an endless reward was claimed. Once the endless item has nothing more to open, the bar
+    /// falls back to `previous`, the last item of the track before it.
+    void SetProgressBarZeroValue(const EndlessBattlePassItem& endless, BattlePassItem& previous);
 
     Event<> onGetReward;        ///< An item is complete.
     Event<> onAnimationFinish;  ///< A fill has ended.
