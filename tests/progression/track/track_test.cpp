@@ -163,11 +163,9 @@ TEST_F(TrackTest, AChoiceOfCardsCountsOnlyOnceItIsConfirmed) {
     Play("tap pick1\nwait 0.6\ntap accept\nwait 0.6\ntap accept");
     EXPECT_EQ(CardsOf(1), 15);
 
-    // The next parcel starts with nothing selected, and the same gun can be chosen again.
+    // The next parcel keeps the last choice, which can be confirmed at once.
     Track().AddCoin(120);
     Play("wait 5\ntap claim\nwait 0.3\ntap accept");
-    EXPECT_EQ(CardsOf(1), 15);
-    Play("tap pick1\ntap accept");
     LaunchToMenu();
     EXPECT_EQ(CardsOf(1), 23);
     EXPECT_THAT(Ready(), ElementsAre(0, 1, 2, 3, 4, 5, 7, 8, 9, 10));
