@@ -63,11 +63,11 @@ void TutorialController::BotKilled() {
 
 TutorialController::Step TutorialController::CurrentStep() const {
     const std::array<std::pair<bool, Step>, 6> latestFirst{{{_running.fillTower, Step::FillTower},
-                                                           {_running.liftBridge, Step::LiftBridge},
-                                                           {_running.fillTurret, Step::FillTurret},
-                                                           {_running.swim, Step::Swim},
-                                                           {_running.fight, Step::Fight},
-                                                           {_running.run, Step::Run}}};
+                                                            {_running.liftBridge, Step::LiftBridge},
+                                                            {_running.fillTurret, Step::FillTurret},
+                                                            {_running.swim, Step::Swim},
+                                                            {_running.fight, Step::Fight},
+                                                            {_running.run, Step::Run}}};
     const auto running = std::ranges::find(latestFirst, true, &std::pair<bool, Step>::first);
     return running != latestFirst.end() ? running->second : Step::None;
 }

@@ -120,8 +120,8 @@ TEST_F(TutorialTest, AStepThatADeathOvertakesStillRunsToItsEnd) {
     EXPECT_EQ(SignsShown(), "ce");
 
     Play("autoplay on");
-    ASSERT_TRUE(PlayUntil(
-        [] { return ThePlayer().Position().x < 7.0F && !ThePlayer().IsSwimming(); }, 20));
+    ASSERT_TRUE(
+        PlayUntil([] { return ThePlayer().Position().x < 7.0F && !ThePlayer().IsSwimming(); }, 20));
     Play("autoplay off\nwait 1");
     EXPECT_EQ(SignsShown(), "de");
 

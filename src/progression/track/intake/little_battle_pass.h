@@ -37,6 +37,8 @@ public:
         : _settings(settings), _links(std::move(links)) {}
 
     ui::Button& GoldPanelButton() const { return *_links.itemToGetPanel; }
+    /// The item whose cups the bar shows.
+    const BattlePassItem* ActiveBattlePassItem() const { return _activeBattlePassItem.Get(); }
 
     /// Pours and starts the fill, after which any surplus goes on into the next item.
     void AddCup(BattlePassItem& item, int cups, bool isFastFill);
