@@ -24,7 +24,7 @@ public:
         float deathPaintSpeed = 100.0F;   ///< Units a second.
         float deathPaintDistance = 0.0F;  ///< The radius at which a sweep ends.
 
-        CONTENT_FIELDS(calculateFrequency, deathPaintSpeed, deathPaintDistance)
+        OPTIONAL_CONTENT_FIELDS(calculateFrequency, deathPaintSpeed, deathPaintDistance)
     };
 
     /// Takes the living teams' shares, which add up to 1.

@@ -16,6 +16,8 @@ public:
     /// One frame of easing.
     void LerpToRotation(float angle);
     void RotateToDefault() { LerpToRotation(0.0F); }
+    /// The pitch now, in degrees above level.
+    float Angle() const { return _currentAngle; }
 
     /// Notes the angle that a recoil starts from.
     void SetShootAngle() { _shootAngle = _currentAngle; }

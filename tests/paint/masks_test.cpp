@@ -196,19 +196,24 @@ TEST_F(Masks, ASwimmerLeavesRipplesThatFade) {
 }
 
 TEST_F(Masks, ADeathSweepGreysOneTeamOutwardsAndTheNextMatchForgetsIt) {
+    const Vec3 near = kFloor + Vec3{-1.0F, 0.0F, 17.0F};
     const Vec3 far = kFloor + Vec3{-2.0F, 0.0F, 22.0F};
     const Vec3 rival = kFloor - Vec3::Forward() * 7.0F;
     const auto isOrange = [&](Vec3 point) {
         return ScreenColorAt(point).r > ScreenColorAt(point).b + 0.3F;
     };
     Ground().DrawByBazooka(Team::Team1, kFloor, 3.0F);
+    Ground().DrawByBazooka(Team::Team1, near, 3.0F);
     Ground().DrawByBazooka(Team::Team1, far, 3.0F);
     Ground().DrawByBazooka(Team::Team2, rival, 3.0F);
     RunFor(1.2F);
+    EXPECT_TRUE(isOrange(near));
 
+    // The sweep grows by 100 units a second.
     arena->paint.paintableController->PaintDeadTeam(Team::Team1, kFloor);
     RunFor(0.2F);
     EXPECT_FALSE(isOrange(kFloor));
+    EXPECT_FALSE(isOrange(near));
     EXPECT_TRUE(isOrange(far));
     EXPECT_GT(ScreenColorAt(rival).b, 0.8F);
     RunFor(2.5F);

@@ -2,8 +2,10 @@
 
 #include "match/lifecycle/level_controller.h"
 #include "support/character_fixture.h"
+#include "weapons/ai/charge_ai.h"
 #include "weapons/ai/weapon_ai.h"
 #include "weapons/cards/weapon_manager.h"
+#include "weapons/charge_weapon.h"
 #include "weapons/weapon.h"
 
 namespace overcoat {
@@ -78,6 +80,36 @@ TEST_F(HoldFireTest, FireOutlastsAFightUntilTheNextStateStopsIt) {
 
     ai.BotStartHeal();
     EXPECT_FALSE(PlayUntil([&] { return pistol.IsShooting(); }, 4));
+}
+
+/// Counts the frames in which it aims.
+class CountingChargeAI final : public ChargeAI {
+public:
+    using ChargeAI::ChargeAI;
+    int aims = 0;
+
+private:
+    void Aim() override { ++aims; }
+};
+
+using ChargeAITest = CharacterFixture;
+
+TEST_F(ChargeAITest, ARunningBotAimsFromTheFrameItsWaitEndsAndAFightingOneAFrameLater) {
+    Bot& bot = BotOf(Team::Team2);
+    bot.SetWeapon(WeaponType::SniperRifle);
+    bot.SetTeam(bot.GetTeam());
+    auto& rifle = dynamic_cast<ChargeWeapon&>(bot.GetWeapon());
+    for (const bool isFight : {false, true}) {
+        SCOPED_TRACE(isFight);
+        CountingChargeAI ai(bot, rifle);
+        isFight ? ai.BotStartFight() : ai.BotStartRun();
+        while (!rifle.IsShooting()) {
+            RunFrames(1);
+            ai.UpdateAI();
+        }
+        EXPECT_EQ(ai.aims, isFight ? 0 : 1);
+        rifle.StopAim();
+    }
 }
 
 }  // namespace

@@ -1,9 +1,18 @@
+#include <cmath>
+#include <stdexcept>
+
+#include "foundation/math/custom_extentions.h"
 #include "paint/surfaces/paintable_platform.h"
+#include "platform/render/components/renderer.h"
 #include "scenes/weapons/gun_catalogue.h"
+#include "weapons/aim/weapon_aim.h"
+#include "weapons/charge_weapon.h"
 #include "weapons/gun_fixture.h"
 #include "weapons/pistol/pistol.h"
+#include "weapons/projectiles/ballistic_bullet.h"
 #include "weapons/projectiles/projectile.h"
 #include "weapons/weapon_recharge.h"
+#include "weapons/weapon_rotator.h"
 
 namespace overcoat {
 namespace {
@@ -55,6 +64,76 @@ TEST_F(FiringTest, AReleaseWhileRechargingFiresNothing) {
     ASSERT_TRUE(PlayUntil(IsRecharged, 3));
     Play(shot);
     EXPECT_NEAR(DamageTo(enemy), 2 * first, 0.01F);
+}
+
+TEST_F(FiringTest, ShotgunPelletsRiseWithTheGunsPitch) {
+    Weapon& shotgun = Equip(WeaponType::ShotGun);
+    const SceneObject& barrel = shotgun.Object().Descendant("Barrel");
+    /// The mean elevation, in degrees, of the pellets' first frame.
+    const auto fireAt = [&](float pitch) {
+        EXPECT_TRUE(PlayUntil(IsRecharged, 2));
+        shotgun.GetWeaponRotator().SetAngle(pitch);
+        const Vec3 start = barrel.Position();
+        dynamic_cast<ChargeWeapon&>(shotgun).Shoot();
+        RunFrames(1);
+        float sum = 0.0F;
+        int count = 0;
+        for (const BallisticBullet* pellet : Scene::FindAll<BallisticBullet>()) {
+            if (pellet->IsLive()) {
+                const Vec3 way = pellet->Object().Position() - start;
+                sum += std::atan2(way.y, IgnoreY(way).Length()) * kRadToDeg;
+                ++count;
+            }
+        }
+        Play("wait 1.5");
+        return count > 0 ? sum / static_cast<float>(count) : 0.0F;
+    };
+    const float level = fireAt(0.0F);
+    EXPECT_NEAR(level, 3.0F, 2.5F);
+    EXPECT_NEAR(fireAt(20.0F) - level, 20.0F, 1.5F);
+}
+
+TEST_F(FiringTest, TheBloblobberSetsItsOwnCoolDownAndATapFiresNothing) {
+    const Bot& enemy = Dummy(Team::Team2, kLaneStart + Vec3{0, 0, -10});
+    TargetController::AddCharacter(BotOf(Team::Team2));
+    Equip(WeaponType::SniperRifle);
+    Equip(WeaponType::Bloblobber);
+    TapAimStick();
+    Play("wait 1.5");
+    EXPECT_EQ(DamageTo(enemy), 0);
+    EXPECT_EQ(InFlight(), 0);
+
+    const float coolDown = GunTuning(WeaponType::Bloblobber)["gun"].Read<float>("rechargeDuration");
+    ThePlayer().GetWeaponRecharge().OnShoot();
+    EXPECT_FALSE(PlayUntil(IsRecharged, coolDown - 0.05F));
+    EXPECT_TRUE(PlayUntil(IsRecharged, 0.1F));
+}
+
+TEST_F(FiringTest, TheGrenadeGunsLineAndCircleEachShowWhetherItCanFire) {
+    Equip(WeaponType::GrenadeGun);
+    const ContentNode display = GunTuning(WeaponType::GrenadeGun)["display"];
+    const SceneObject& aims = The<WeaponAim>().Object();
+    const auto shown = [&](const std::string& name) -> const Renderer& {
+        for (const SceneObject* child : aims.Children()) {
+            if (child->Name() == name && child->Get<Renderer>().IsLive()) {
+                return child->Get<Renderer>();
+            }
+        }
+        throw std::runtime_error("no " + name + " shows");
+    };
+    for (const bool canShoot : {true, false}) {
+        SCOPED_TRACE(canShoot);
+        if (!canShoot) {
+            ThePlayer().GetWeaponRecharge().OnShoot();
+        }
+        Play("aim 0 0.6\nwait 0.1");
+        const std::string key = canShoot ? "shootColor" : "rechargeColor";
+        EXPECT_EQ(shown("Line").Properties().GetColor("_Color"),
+                  display["lineColors"].Read<Color>(key));
+        EXPECT_EQ(shown("Mark").Properties().GetColor("_Color"),
+                  display["colors"].Read<Color>(key));
+        Play("aim 0 0\nwait 1.5");
+    }
 }
 
 TEST_F(FiringTest, ACoolDownOfZeroEndsInTheNextFrame) {

@@ -135,7 +135,7 @@ TEST_P(GunPaintTest, PaintsAWallAndAFloor) {
 }
 
 const auto kGunsWithCards = testing::Values(
-    GunCase{WeaponType::Pistol, 9}, GunCase{WeaponType::MachineGun, 7},
+    GunCase{WeaponType::Pistol, 5}, GunCase{WeaponType::MachineGun, 7},
     GunCase{WeaponType::AutomaticRifle, 11}, GunCase{WeaponType::Bloblobber, 8},
     GunCase{WeaponType::SniperRifle, 12}, GunCase{WeaponType::ShotGun, 9},
     GunCase{WeaponType::Bazooka, 12, 0.6F}, GunCase{WeaponType::GrenadeGun, 12, 0.35F});

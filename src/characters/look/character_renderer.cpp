@@ -10,12 +10,15 @@ namespace {
 constexpr float kGlassSelectGlowPower = 1.73F;
 constexpr float kGlassDefaultGlowPower = 3.02F;
 constexpr float kHighlightOutlineScale = 0.3F;
+constexpr PropertyId kFlash = "_Flash";
+/// A skin's later materials, its trimmings, keep their colour in a flash.
+constexpr std::size_t kFlashingSkinMaterials = 2;
 
 }  // namespace
 
 void CharacterRenderer::UpdateTeamColor(Team team, bool getOrigin) {
     const ColorContainer& colors = *ColorContainer::Instance();
-    _links.solids.SetColor("_Color", colors.GetCharacterColor(team, getOrigin));
+    SetSolidsColor("_Color", colors.GetCharacterColor(team, getOrigin));
     colors.GetLiquidColor(team, getOrigin).ApplyTo(_links.liquid->Properties());
 
     SetUnSelected();
@@ -33,8 +36,11 @@ void CharacterRenderer::SetUnSelected() {
 }
 
 void CharacterRenderer::SetFlashAmount(float amount) {
-    _links.solids.SetFloat("_Flash", amount);
-    _links.liquid->Properties().SetFloat("_Flash", amount);
+    _links.solids.SetFloat(kFlash, amount);
+    for (const Ref<Renderer>& skin : _links.skins) {
+        FlashSkin(*skin, amount);
+    }
+    _links.liquid->Properties().SetFloat(kFlash, amount);
 }
 
 void CharacterRenderer::OnFirstFrame() {
@@ -46,7 +52,32 @@ void CharacterRenderer::OnFirstFrame() {
 void CharacterRenderer::SetHighlight(Color glow, float glowPower, float outlineWidth) {
     _links.glass->Properties().SetColor("_GlowColor", glow);
     _links.glass->Properties().SetFloat("_GlowPower", glowPower);
-    _links.solids.SetFloat("_OutlineScale2", outlineWidth);
+    SetSolidsFloat("_OutlineScale2", outlineWidth);
+}
+
+// A skin of one or two materials keeps them shared.
+void CharacterRenderer::FlashSkin(Renderer& skin, float amount) {
+    if (skin.MaterialCount() <= kFlashingSkinMaterials) {
+        skin.Properties().SetFloat(kFlash, amount);
+        return;
+    }
+    for (std::size_t slot = 0; slot < kFlashingSkinMaterials; ++slot) {
+        skin.OwnMaterial(slot).SetFloat(kFlash, amount);
+    }
+}
+
+void CharacterRenderer::SetSolidsFloat(PropertyId id, float value) const {
+    _links.solids.SetFloat(id, value);
+    for (const Ref<Renderer>& skin : _links.skins) {
+        skin->Properties().SetFloat(id, value);
+    }
+}
+
+void CharacterRenderer::SetSolidsColor(PropertyId id, Color color) const {
+    _links.solids.SetColor(id, color);
+    for (const Ref<Renderer>& skin : _links.skins) {
+        skin->Properties().SetColor(id, color);
+    }
 }
 
 }  // namespace overcoat

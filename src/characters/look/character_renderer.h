@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "paint/team.h"
 #include "platform/render/components/renderer_group.h"
 #include "platform/scene/component.h"
@@ -15,7 +17,9 @@ public:
     struct Links {
         Ref<Renderer> liquid;  ///< The paint in the head.
         Ref<Renderer> glass;   ///< The dome around it.
-        RendererGroup solids;  ///< The bag, the limbs and every skin.
+        RendererGroup solids;  ///< The bag and the limbs.
+        /// One for each skin, shown or not. Only its first two materials flash.
+        std::vector<Ref<Renderer>> skins;
     };
 
     explicit CharacterRenderer(Links links) : _links(std::move(links)) {}
@@ -31,6 +35,10 @@ private:
     void OnFirstFrame() override;
 
     void SetHighlight(Color glow, float glowPower, float outlineWidth);
+    static void FlashSkin(Renderer& skin, float amount);
+    /// On the bag, the limbs and every skin.
+    void SetSolidsFloat(PropertyId id, float value) const;
+    void SetSolidsColor(PropertyId id, Color color) const;
 
     Links _links;
     bool _hasColors = false;

@@ -18,10 +18,10 @@ public:
     };
 
     struct Settings {
-        Vec3 axis;  ///< The local axes that shake are not 0.
-        Motion defaultMotion;
+        Vec3 axis;             ///< The local axes that shake are not 0.
+        Motion defaultMotion;  ///< Also that of a swim.
 
-        CONTENT_FIELDS(axis, defaultMotion)
+        OPTIONAL_CONTENT_FIELDS(axis, defaultMotion)
     };
 
     explicit CameraShake(const Settings& settings)

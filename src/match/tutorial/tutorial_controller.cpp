@@ -1,6 +1,8 @@
 #include "match/tutorial/tutorial_controller.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 #include "characters/player/player.h"
 #include "characters/player/player_input_data.h"
@@ -39,8 +41,9 @@ void ReportDone(Stage stage) {
 }  // namespace
 
 void TutorialController::StartTutorial() {
-    _step = Step::Run;
-    _stepTime = 0.0F;
+    _running = {.run = true};
+    _runTime = 0.0F;
+    _liftTime = 0.0F;
     _botKilled = false;
     SetBridgeHeight(_settings.bridgeDown);
     _links.bridgeCollider->SetEnabled(true);
@@ -58,21 +61,33 @@ void TutorialController::BotKilled() {
     }
 }
 
+TutorialController::Step TutorialController::CurrentStep() const {
+    const std::array<std::pair<bool, Step>, 6> latestFirst{{{_running.fillTower, Step::FillTower},
+                                                            {_running.liftBridge, Step::LiftBridge},
+                                                            {_running.fillTurret, Step::FillTurret},
+                                                            {_running.swim, Step::Swim},
+                                                            {_running.fight, Step::Fight},
+                                                            {_running.run, Step::Run}}};
+    const auto running = std::ranges::find(latestFirst, true, &std::pair<bool, Step>::first);
+    return running != latestFirst.end() ? running->second : Step::None;
+}
+
 void TutorialController::TowerKilled() {
+    _running.fillTower = false;
     _links.signs.fillTower->Enable(false);
     _endTimeLeft = kEndDelay;
     ReportDone(kFillTower);
 }
 
 void TutorialController::OnFrame() {
-    if (_step == Step::Run) {
+    if (_running.run) {
         StepRun();
     }
-    if (_step == Step::Swim && _links.player->Position().x < _settings.swimLine &&
+    if (_running.swim && _links.player->Position().x < _settings.swimLine &&
         !_links.player->IsSwimming()) {
         SwimDone();
     }
-    if (_step == Step::LiftBridge) {
+    if (_running.liftBridge) {
         StepBridge();
     }
     if (_endTimeLeft) {
@@ -83,18 +98,18 @@ void TutorialController::OnFrame() {
 }
 
 void TutorialController::StepRun() {
-    _stepTime += Time::Delta();
-    _links.signs.move->Enable(_stepTime >= kMoveSignDelay);
+    _runTime += Time::Delta();
+    _links.signs.move->Enable(_runTime >= kMoveSignDelay);
     if (_links.player->Position().x < _settings.runLine) {
         RunDone();
     }
 }
 
 void TutorialController::StepBridge() {
-    _stepTime = std::min(_stepTime + Time::Delta(), kLiftDuration);
+    _liftTime = std::min(_liftTime + Time::Delta(), kLiftDuration);
     SetBridgeHeight(
-        Lerp(_settings.bridgeDown, _settings.bridgeUp, FTween::OutSine(_stepTime / kLiftDuration)));
-    if (_stepTime == kLiftDuration) {
+        Lerp(_settings.bridgeDown, _settings.bridgeUp, FTween::OutSine(_liftTime / kLiftDuration)));
+    if (_liftTime == kLiftDuration) {
         LiftBridgeDone();
     }
 }
@@ -107,7 +122,8 @@ void TutorialController::StepEndDelay() {
 }
 
 void TutorialController::RunDone() {
-    _step = Step::Fight;
+    _running.run = false;
+    _running.fight = true;
     ShowControlHints({.rotate = true});
     _links.signs.move->Enable(false);
     _links.signs.fight->Enable(true);
@@ -117,7 +133,8 @@ void TutorialController::RunDone() {
 }
 
 void TutorialController::FightDone() {
-    _step = Step::Swim;
+    _running.fight = false;
+    _running.swim = true;
     ShowArrowOnPipe();
     ShowControlHints({.move = true, .swim = true});
     _links.signs.fight->Enable(false);
@@ -130,7 +147,8 @@ void TutorialController::FightDone() {
 }
 
 void TutorialController::SwimDone() {
-    _step = Step::FillTurret;
+    _running.swim = false;
+    _running.fillTurret = true;
     ShowControlHints({.rotate = true});
     _links.signs.swim->Enable(false);
     HideArrow();
@@ -139,15 +157,17 @@ void TutorialController::SwimDone() {
     ReportStarted(kFillTurret);
 }
 
+// A bridge that is up already is lifted again at once, and its step ends again.
 void TutorialController::FillTurretDone() {
-    _step = Step::LiftBridge;
-    _stepTime = 0.0F;
-    ShowControlHints({});
+    _running.fillTurret = false;
+    _running.liftBridge = true;
+    _links.playerInputData->EnableRotateHint(false);
     _links.signs.fillTurret->Enable(false);
 }
 
 void TutorialController::LiftBridgeDone() {
-    _step = Step::FillTower;
+    _running.liftBridge = false;
+    _running.fillTower = true;
     _links.signs.fillTower->Enable(true);
     _links.bridgeCollider->SetEnabled(false);
     ReportDone(kFillTurret);
@@ -155,7 +175,7 @@ void TutorialController::LiftBridgeDone() {
 }
 
 void TutorialController::TutorialDone() {
-    _step = Step::None;
+    _running = {};
     _endTimeLeft.reset();
     // A tower that bursts early would otherwise leave a hint on for every later match.
     ShowControlHints({});

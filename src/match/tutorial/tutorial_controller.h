@@ -72,7 +72,9 @@ public:
     void BotKilled();
     /// Ends the tutorial two seconds later, at whatever step it is.
     void TowerKilled();
-    Step CurrentStep() const { return _step; }
+    /// The latest of the steps that run. Steps are independent, so one that a bot's death or the
+    /// tower's burst overtakes still runs to its end.
+    Step CurrentStep() const;
 
     void ShowArrowOnPipe() { ShowArrow(_settings.arrowOnPipe); }
     void ShowArrowOnBot1() { ShowArrow(_settings.arrowOnBot1); }
@@ -84,6 +86,16 @@ public:
     void DisableSlowMotion() { _slowMotion = false; }
 
 private:
+    /// Which steps run; any of them at once.
+    struct Running {
+        bool run = false;
+        bool fight = false;
+        bool swim = false;
+        bool fillTurret = false;
+        bool liftBridge = false;
+        bool fillTower = false;
+    };
+
     struct ControlHints {
         bool move = false;
         bool rotate = false;
@@ -109,8 +121,9 @@ private:
 
     Settings _settings;
     Links _links;
-    Step _step = Step::None;
-    float _stepTime = 0.0F;             ///< Seconds that the run or the lift has lasted.
+    Running _running;
+    float _runTime = 0.0F;              ///< Seconds since the start, until the move sign shows.
+    float _liftTime = 0.0F;             ///< Seconds of lifting the bridge, up to its duration.
     std::optional<float> _endTimeLeft;  ///< Seconds, once the tower has burst.
     bool _botKilled = false;
     bool _slowMotion = false;

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -53,20 +54,22 @@ Transfer::Transfer(const WebRequest& request)
 
 WebReply Transfer::Finish(int result) {
     const bool hungUp = result == CURLE_WRITE_ERROR;
-    if (hungUp && !_headersOnly) {
-        return {.error = "The reply is too large"};
-    }
     if (result != CURLE_OK && !hungUp) {
         return {.error = curl_easy_strerror(static_cast<CURLcode>(result))};
     }
     long status = 0;
     curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
-    WebReply reply{.status = static_cast<int>(status), .body = std::move(_body)};
+    WebReply reply{.status = static_cast<int>(status),
+                   .body = std::move(_body),
+                   .isCut = hungUp && !_headersOnly};
+    if (reply.isCut) {
+        reply.error = "The reply is too large";
+    }
     curl_header* header = nullptr;
     while ((header = curl_easy_nextheader(Handle(), CURLH_HEADER, -1, header)) != nullptr) {
         reply.headers.push_back({header->name, header->value});
     }
-    if (!reply.Succeeded()) {
+    if (!reply.Accepted()) {
         reply.error = fmt::format("HTTP {} {}", reply.status, HttpStatusName(reply.status));
     }
     return reply;
@@ -74,11 +77,14 @@ WebReply Transfer::Finish(int result) {
 
 std::size_t Transfer::OnBody(char* data, std::size_t size, std::size_t count, void* self) {
     auto& transfer = *static_cast<Transfer*>(self);
-    if (transfer._headersOnly || transfer._body.size() + size * count > kMaxBodyBytes) {
+    if (transfer._headersOnly) {
         return 0;
     }
-    transfer._body.append(data, size * count);
-    return size * count;
+    // A reply over the bound keeps its first bytes, and the transfer ends there.
+    const std::size_t bytes = size * count;
+    const std::size_t kept = std::min(bytes, kMaxBodyBytes - transfer._body.size());
+    transfer._body.append(data, kept);
+    return kept == bytes ? bytes : 0;
 }
 
 }  // namespace overcoat

@@ -29,10 +29,14 @@ struct WebReply {
     std::string body{};
     std::vector<WebHeader> headers{};
     std::string error{};  ///< Empty when `Succeeded`.
+    /// The body went over the size bound and holds only its start.
+    bool isCut = false;
 
     /// The server answered, though perhaps with an error status.
     bool Arrived() const { return status != 0; }
-    bool Succeeded() const { return Arrived() && status < 400; }
+    /// It answered with a good status, whether or not the whole body came.
+    bool Accepted() const { return Arrived() && status < 400; }
+    bool Succeeded() const { return Accepted() && !isCut; }
     /// The first header of that name, in any case.
     std::optional<std::string> Header(std::string_view name) const;
 };

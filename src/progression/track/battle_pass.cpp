@@ -163,7 +163,7 @@ void BattlePass::SpendEndlessCups(EndlessBattlePassItem& endless) {
     endless.RemoveCup(endless.CupToOpen());
     _playerBattlePass.SetCupCount(_playerBattlePass.CupCount() - endless.CupToOpen());
     _links.battlePassView->Fill(endless);
-    _links.littleBattlePass->SetProgressBarZeroValue(endless);
+    _links.littleBattlePass->SetProgressBarZeroValue(endless, Item(_level - 1));
 }
 
 void BattlePass::RemoveItemView(ItemView& view) {

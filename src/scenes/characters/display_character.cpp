@@ -9,6 +9,8 @@
 #include "characters/look/head_slosh.h"
 #include "characters/motion/animation_helpers.h"
 #include "platform/render/components/blob_shadow.h"
+#include "platform/render/components/renderer.h"
+#include "platform/render/material/shader.h"
 #include "platform/render/model/model.h"
 
 namespace overcoat {
@@ -16,6 +18,7 @@ namespace overcoat {
 namespace {
 
 constexpr std::string_view kSkinPrefix = "Skin";
+constexpr std::string_view kSolidShader = "toon";
 constexpr float kShadowRadius = 1.7F;
 
 /// The model's nodes "Skin<id>".
@@ -43,7 +46,17 @@ CharacterRenderer& AddRenderer(SceneObject& robot, const SceneObject* extras) {
     CharacterRenderer::Links links{.liquid = paint.Get<Renderer>(),
                                    .glass = robot.Descendant("Dome").Get<Renderer>(),
                                    .solids = {}};
-    links.solids.Add(robot, "toon");
+    links.solids.Add(robot, kSolidShader);
+    std::vector<SkinObject> skins;
+    CollectSkins(robot, skins);
+    for (const SkinObject& skin : skins) {
+        links.solids.Remove(*skin.skin);
+        for (Renderer* renderer : skin.skin->FindAllInChildren<Renderer>()) {
+            if (renderer->SharedMaterial()->GetShader().Name() == kSolidShader) {
+                links.skins.emplace_back(renderer);
+            }
+        }
+    }
     if (extras != nullptr) {
         links.solids.Add(*extras);
     }

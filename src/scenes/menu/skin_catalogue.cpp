@@ -68,7 +68,10 @@ ShopItem ReadItem(const ContentNode& node, SkinPart part) {
 }  // namespace
 
 ItemsContainer LoadSkinCatalogue() {
-    const ContentNode catalogue = Content::Load("catalogues/skins.json");
+    return ReadSkinCatalogue(Content::Load("catalogues/skins.json"));
+}
+
+ItemsContainer ReadSkinCatalogue(const ContentNode& catalogue) {
     ItemsContainer items;
     for (const auto& [key, part] :
          {std::pair("bodies", SkinPart::Body), std::pair("heads", SkinPart::Head)}) {

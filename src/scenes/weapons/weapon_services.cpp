@@ -53,7 +53,10 @@ AimDisplay BuildAimDisplay(SceneObject& root, WeaponType type) {
     mark.SetUniformScale(tuning.Read("fanLength", 1.0F));
     mark.Add<MeshRenderer>(Mesh::Create(shapes::Plane({2, 2})),
                            Material::Shared(tuning.Has("fanLength") ? "aim_fan" : "aim_circle"));
-    AimDisplay display(tuning.Read<AimDisplay::Colors>("colors"), line, mark.Get<MeshRenderer>());
+    // A line without colours of its own takes the mark's.
+    const auto markColors = tuning.Read<AimDisplay::Colors>("colors");
+    const auto lineColors = tuning.Read("lineColors", markColors);
+    AimDisplay display(lineColors, markColors, line, mark.Get<MeshRenderer>());
     if (tuning.Has("arc")) {
         SceneObject& start = root.AddChild("ArcStart");
         display.DrawArc(line.Object().Add<BazookaTrajectory>(

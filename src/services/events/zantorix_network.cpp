@@ -76,7 +76,8 @@ Routine ZantorixNetwork::Post(ValueMap request) {
         Web::Send({.url = QZSettings::Settings().url, .body = PercentEncode(body)});
     co_await call.Finish();
     _isPost = false;
-    if (call.Reply().Succeeded()) {
+    // Only a lost connection or an error status fails; a reply cut at the size bound does not.
+    if (call.Reply().Accepted()) {
         OnRequestSuccess(call.Reply().body);
     } else {
         OnRequestError(call.Reply().error);

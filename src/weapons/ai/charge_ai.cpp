@@ -24,7 +24,10 @@ void ChargeAI::UpdateAI() {
         if (!_isWaiting && !_weapon->IsShooting()) {
             _weapon->StartAim();
         }
-        return;
+        // A running bot aims and charges from the frame its wait ends; a fighting one a frame on.
+        if (_isWaiting || IsFighting()) {
+            return;
+        }
     }
     Aim();
     if (_weapon->IsRecharged() && CountUpTo(_chargeTime, _chargeDuration)) {

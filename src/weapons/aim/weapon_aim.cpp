@@ -6,8 +6,12 @@
 
 namespace overcoat {
 
-AimDisplay::AimDisplay(const Colors& colors, Ref<LineRenderer> line, Ref<MeshRenderer> mark)
-    : _colors(colors), _line(std::move(line)), _mark(std::move(mark)) {
+AimDisplay::AimDisplay(const Colors& lineColors, const Colors& markColors, Ref<LineRenderer> line,
+                       Ref<MeshRenderer> mark)
+    : _lineColors(lineColors),
+      _markColors(markColors),
+      _line(std::move(line)),
+      _mark(std::move(mark)) {
     SetCanShoot(true);
     Hide();
 }
@@ -18,9 +22,11 @@ void AimDisplay::DrawArc(BazookaTrajectory& arc, SceneObject& arcStart) {
 }
 
 void AimDisplay::SetCanShoot(bool canShoot) const {
-    const Color color = canShoot ? _colors.shootColor : _colors.rechargeColor;
-    _line->Properties().SetColor("_Color", color);
-    _mark->Properties().SetColor("_Color", color);
+    const auto pick = [canShoot](const Colors& colors) {
+        return canShoot ? colors.shootColor : colors.rechargeColor;
+    };
+    _line->Properties().SetColor("_Color", pick(_lineColors));
+    _mark->Properties().SetColor("_Color", pick(_markColors));
 }
 
 void AimDisplay::ShowLine(std::vector<Vec3> points) const {

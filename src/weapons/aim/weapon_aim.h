@@ -22,7 +22,9 @@ public:
         CONTENT_FIELDS(shootColor, rechargeColor)
     };
 
-    AimDisplay(const Colors& colors, Ref<LineRenderer> line, Ref<MeshRenderer> mark);
+    /// The line and the mark each take their own pair of colours.
+    AimDisplay(const Colors& lineColors, const Colors& markColors, Ref<LineRenderer> line,
+               Ref<MeshRenderer> mark);
 
     /// Lays the line on `arc` from its first point to the mark, in place of its points.
     void DrawArc(BazookaTrajectory& arc, SceneObject& arcStart);
@@ -35,7 +37,8 @@ public:
     void Hide() const;
 
 private:
-    Colors _colors;
+    Colors _lineColors;
+    Colors _markColors;
     Ref<LineRenderer> _line;
     Ref<MeshRenderer> _mark;
     Ref<BazookaTrajectory> _arc;

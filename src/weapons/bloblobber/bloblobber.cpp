@@ -2,6 +2,8 @@
 
 #include "characters/look/character_ik.h"
 #include "characters/model/character.h"
+#include "characters/player/player.h"
+#include "characters/player/player_input_data.h"
 #include "foundation/math/tween.h"
 #include "foundation/sound/sound_controller.h"
 #include "platform/math/random.h"
@@ -27,7 +29,11 @@ Bloblobber::Bloblobber(Parts parts, const Settings& settings, SceneObject& model
 void Bloblobber::SetOwner(Character& owner) {
     HoldWeapon::SetOwner(owner);
     _pool.Borrow();
-    owner.GetWeaponRecharge().ToDefault();
+    if (owner.IsPlayer()) {
+        // A tap does nothing with this gun, and no longer fires the one carried before.
+        dynamic_cast<Player&>(owner).GetInput().OnClickFight([] {});
+    }
+    owner.GetWeaponRecharge().SetRechargeDuration(_settings.rechargeDuration);
     _splash.SetTeam(owner.GetTeam());
 }
 

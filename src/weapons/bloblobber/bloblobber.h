@@ -17,8 +17,9 @@ public:
         Vec3 shootPosition;                   ///< Where the gun is at the peak of its kick.
         float shootRotation = 0.0F;           ///< The degrees by which the owner leans then.
         float positionChangeDuration = 0.3F;  ///< The seconds of a kick.
+        float rechargeDuration = 0.0F;  ///< The owner's cool-down, in seconds; nothing starts it.
         CONTENT_FIELDS(shootFrequency, shootForce, forceRange, directionRange, shootPosition,
-                       shootRotation, positionChangeDuration)
+                       shootRotation, positionChangeDuration, rechargeDuration)
     };
 
     Bloblobber(Parts parts, const Settings& settings, SceneObject& model, MuzzleSplashes splash);

@@ -11,7 +11,7 @@
 namespace overcoat {
 namespace {
 
-constexpr float kElevation = 3.0F;  ///< Degrees.
+constexpr float kElevation = 3.0F;  ///< Degrees above the gun's pitch.
 constexpr float kJitter = 0.35F;    ///< Of the step from one pellet to the next.
 
 }  // namespace
@@ -70,7 +70,8 @@ float ShotGun::TurnShare(Vec3 target) const {
 
 void ShotGun::ShootOne(Vec3 heading) {
     const Ballistics& ballistics = _settings.ballistics;
-    const Vec3 velocity = Ballistics::Velocity(heading, kElevation, ballistics.DrawSpeed());
+    const float elevation = GetWeaponRotator().Angle() + kElevation;
+    const Vec3 velocity = Ballistics::Velocity(heading, elevation, ballistics.DrawSpeed());
     const float scatter = Random::Range(-_settings.dropSpeedRandom, _settings.dropSpeedRandom);
     _pool->Request<BallisticBullet>(Owner()).Launch({Barrel().Position(), velocity,
                                                      ballistics.dropSpeed + scatter,

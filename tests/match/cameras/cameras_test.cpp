@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "match/cameras/camera_follow.h"
 #include "match/cameras/camera_shake.h"
 #include "match/cameras/camera_viewport.h"
@@ -45,10 +47,15 @@ TEST_F(Cameras, APresetWaitsItsTurnButTheDefaultShakeTakesOver) {
     RunFor(0.33F);
     EXPECT_EQ(ShakeOffset(), 0.0F);
 
+    // The default shake, a swim's, settles at one spot within its amplitude and holds it.
     shake.ShakeHard();
     shake.ShakeDefault(0.0F);
     RunFor(3.0F);
+    const Vec3 settled = cameras.levelCamera->Object().LocalPosition();
     EXPECT_GT(ShakeOffset(), 0.0F);
+    EXPECT_LE(std::max(std::abs(settled.x), std::abs(settled.y)), 0.16F);
+    RunFor(1.0F);
+    EXPECT_EQ(cameras.levelCamera->Object().LocalPosition(), settled);
     shake.StopShake();
     RunFor(0.5F);
     EXPECT_EQ(ShakeOffset(), 0.0F);

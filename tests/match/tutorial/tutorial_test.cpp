@@ -112,6 +112,26 @@ TEST_F(TutorialTest, ATowerThatBurstsEarlyEndsItAfterTwoSeconds) {
     Play("until result 0.5");
 }
 
+TEST_F(TutorialTest, AStepThatADeathOvertakesStillRunsToItsEnd) {
+    PlayTo(Step::Swim);
+    The<TutorialController>().BotKilled();
+    Play("wait 1.5");
+    EXPECT_EQ(The<TutorialController>().CurrentStep(), Step::FillTower);
+    EXPECT_EQ(SignsShown(), "ce");
+
+    Play("autoplay on");
+    ASSERT_TRUE(
+        PlayUntil([] { return ThePlayer().Position().x < 7.0F && !ThePlayer().IsSwimming(); }, 20));
+    Play("autoplay off\nwait 1");
+    EXPECT_EQ(SignsShown(), "de");
+
+    // A death after the bridge is up ends the turret's step and the bridge's again.
+    The<TutorialController>().BotKilled();
+    Play("wait 0.5");
+    EXPECT_EQ(SignsShown(), "e");
+    EXPECT_EQ(The<TutorialController>().CurrentStep(), Step::FillTower);
+}
+
 TEST_F(TutorialTest, QuittingAtAnyStepBeginsItAgain) {
     for (const Step step : {Step::Run, Step::Fight, Step::Swim, Step::FillTurret, Step::LiftBridge,
                             Step::FillTower}) {

@@ -21,7 +21,10 @@ TEST_F(WebTest, TellsRepliesErrorsAndSilenceApart) {
     EXPECT_EQ(get("/ok").body, "fine");
     EXPECT_EQ(get("/ok").Header("X-Mark"), "7");
     EXPECT_EQ(get("/missing").error, "HTTP 404 NotFound");
-    EXPECT_FALSE(get("/huge").Arrived());
+    const WebReply huge = get("/huge");
+    EXPECT_TRUE(huge.isCut && huge.Accepted() && !huge.Succeeded());
+    EXPECT_EQ(huge.body.size(), 256U * 1024U);
+    EXPECT_EQ(huge.error, "The reply is too large");
     EXPECT_TRUE(
         Web::SendAndWait({.url = server.Host() + "/huge", .headersOnly = true}).Succeeded());
     EXPECT_FALSE(Web::SendAndWait({.url = server.Host() + "/hang", .timeout = 0.05F}).Arrived());

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "foundation/save/save_controller.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/image.h"
 #include "progression/loot/loot_container.h"
 #include "progression/loot_fixture.h"
 #include "progression/saves/loot_saving_controller.h"
 #include "progression/track/battle_pass.h"
+#include "progression/track/intake/little_battle_pass.h"
 #include "progression/track/view/item_view.h"
 
 namespace overcoat {
@@ -163,11 +166,9 @@ TEST_F(TrackTest, AChoiceOfCardsCountsOnlyOnceItIsConfirmed) {
     Play("tap pick1\nwait 0.6\ntap accept\nwait 0.6\ntap accept");
     EXPECT_EQ(CardsOf(1), 15);
 
-    // The next parcel starts with nothing selected, and the same gun can be chosen again.
+    // The next parcel keeps the last choice, which can be confirmed at once.
     Track().AddCoin(120);
     Play("wait 5\ntap claim\nwait 0.3\ntap accept");
-    EXPECT_EQ(CardsOf(1), 15);
-    Play("tap pick1\ntap accept");
     LaunchToMenu();
     EXPECT_EQ(CardsOf(1), 23);
     EXPECT_THAT(Ready(), ElementsAre(0, 1, 2, 3, 4, 5, 7, 8, 9, 10));
@@ -184,6 +185,12 @@ TEST_F(TrackTest, TheEndlessRewardSpendsItsCupsAndComesAgain) {
         EXPECT_EQ(State().cups, kRegularCups + left);
         EXPECT_EQ(Endless().revards->IsReadyToGet(), left > 280);
     }
+    // With nothing more to open, the menu's bar falls back to the last item before the endless one.
+    ASSERT_EQ(Endless().CountToOpen(), 0);
+    const BattlePassItem& last = Track().Item(kEndless - 1);
+    EXPECT_EQ(The<LittleBattlePass>().ActiveBattlePassItem(), &last);
+    const SceneObject& plate = The<LittleBattlePass>().GoldPanelButton().Object();
+    EXPECT_EQ(plate.Descendant("Item").Get<ui::Image>().GetSprite(), last.Revard().sprite);
     LaunchToMenu();
     EXPECT_EQ(Endless().CupInto(), 10);
     EXPECT_EQ(Endless().ShownCups(), kRegularCups + 290);

@@ -154,6 +154,8 @@ TEST_F(ArenaFile, AMistakeIsRefusedWithItsReason) {
         {R"("spawns": [{"at": [59.5, 0]}])", R"("spawns": [{"at": [90, 0]}])", "stand on a floor"},
         {R"("spawns": [{"at": [59.5, 0]}])", R"("spawns": [{"at": [-20, 35]}])", "help distance"},
         {R"("towers": [{"at": [47, 0]}])", R"("towers": [])", "one tower"},
+        {R"("teleports": [{"at": [19, 8], "mirror": true}, {"at": [31, 25], "mirror": true}],)", "",
+         "some teleports"},
         {R"("foot": [11, 19.05])", R"("foot": [7, 12.1])", "less steep"},
         {R"("to": [17, 0])", R"("to": [5, 0])", "down to a floor"},
         {R"({"at": [20, 0]})", R"({"at": [44, 10]})", "more than 15"},

@@ -71,6 +71,16 @@ TEST_F(EventClientTest, TheFirstPostIsARegistration) {
     EXPECT_FALSE(ZantorixSave::ExistsCohort());
 }
 
+TEST_F(EventClientTest, AReplyCutAtTheSizeBoundCountsAsDelivered) {
+    server.Serve("/events", {.body = std::string(1 << 20, ' ')});
+    Zantorix::ReportEvent("first");
+    Zantorix::ReportEvent("second");
+    ASSERT_TRUE(Drain());
+    EXPECT_EQ(server.Requests("/events").size(), 2U);
+    EXPECT_EQ(errors, 0);
+    EXPECT_FALSE(ZantorixSave::ExistsCohort());
+}
+
 TEST_F(EventClientTest, EventsOutlastADeadServerAndARestartInOrder) {
     Connect(LoopbackServer::kDeadHost);
     Zantorix::ReportEvent("first");

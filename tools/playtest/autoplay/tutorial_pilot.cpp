@@ -14,7 +14,7 @@ namespace overcoat::playtest {
 namespace {
 
 // World units.
-constexpr float kShootingRange = 11.0F;
+constexpr float kShootingRange = 5.0F;  ///< Within the pistol's stream.
 constexpr float kLookAhead = 6.0F;
 constexpr float kDiveDistance = 9.0F;  ///< Before the fence.
 constexpr float kFenceCleared = 3.0F;

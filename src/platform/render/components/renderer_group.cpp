@@ -1,5 +1,7 @@
 #include "platform/render/components/renderer_group.h"
 
+#include <vector>
+
 #include "platform/render/components/renderer.h"
 #include "platform/render/material/shader.h"
 
@@ -10,6 +12,12 @@ void RendererGroup::Add(const SceneObject& root, std::string_view shaderName) {
         if (shaderName.empty() || renderer->SharedMaterial()->GetShader().Name() == shaderName) {
             _renderers.emplace_back(renderer);
         }
+    }
+}
+
+void RendererGroup::Remove(const SceneObject& root) {
+    for (Renderer* renderer : root.FindAllInChildren<Renderer>()) {
+        std::erase(_renderers, Ref<Renderer>(renderer));
     }
 }
 

@@ -20,6 +20,8 @@ public:
     /// Takes in the renderers on and below an object, active or not, whose first material has that
     /// shader; by default those of any shader.
     void Add(const SceneObject& root, std::string_view shaderName = {});
+    /// Leaves out the renderers on and below an object.
+    void Remove(const SceneObject& root);
 
     void SetFloat(PropertyId id, float value) const;
     void SetColor(PropertyId id, Color color) const;

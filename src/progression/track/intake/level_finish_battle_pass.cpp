@@ -1,17 +1,20 @@
 #include "progression/track/intake/level_finish_battle_pass.h"
 
-#include "foundation/math/tween.h"
 #include "platform/core/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "progression/track/battle_pass.h"
+#include "progression/track/intake/hop.h"
 
 namespace overcoat {
 namespace {
 
 constexpr float kFillSpeed = 5.0F;  ///< Fills a second.
 constexpr float kShadowLead = 0.1F;
-constexpr float kHopHeight = 15.0F;
+/// Canvas units by which the shadow ends beyond the fill.
+constexpr float kShadowOvershoot = 20.0F;
+/// Canvas units; the icon rises half of it.
+constexpr float kHopHeight = 30.0F;
 
 }  // namespace
 
@@ -40,11 +43,15 @@ void LevelFinishBattlePass::OnFrame() {
     }
     _time += kFillSpeed * Time::Delta();
     _links.revardImage->Object().SetLocalPosition(
-        _nextItemToGetPosition + Vec3::Up() * (kHopHeight * FTween::JumpLinear(_time)));
+        _nextItemToGetPosition + Vec3::Up() * (kHopHeight / 2.0F * TriangleHop(_time)));
     _links.fillImage->SetFillAmount(Lerp(_startFill, _targetFill, _time));
     _links.fillShadowImage->SetFillAmount(Lerp(_startFill, _targetFill, _time + kShadowLead));
     if (_time >= 1.0F) {
         _isFillAnimation = false;
+        _time = 0.0F;
+        _links.fillImage->SetFillAmount(_targetFill);
+        const float barWidth = _links.fillShadowImage->Rectangle().Size().x;
+        _links.fillShadowImage->SetFillAmount(Clamp01(_targetFill + kShadowOvershoot / barWidth));
         SetRevard(_targetFill == 1.0F);
     }
 }

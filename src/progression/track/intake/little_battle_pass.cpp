@@ -1,12 +1,12 @@
 #include "progression/track/intake/little_battle_pass.h"
 
-#include "foundation/math/tween.h"
 #include "platform/animation/animator.h"
 #include "platform/core/time.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "progression/track/battle_pass_item.h"
+#include "progression/track/intake/hop.h"
 #include "progression/track/view/item_view.h"
 #include "services/events/analitycs.h"
 
@@ -72,8 +72,11 @@ void LittleBattlePass::SetItemToGet(const BattlePassRevardSO* revard) {
     _links.animator->Play(wasShown ? "ItemToGetChanging" : "ItemToGetPanelShow");
 }
 
-void LittleBattlePass::SetProgressBarZeroValue(const EndlessBattlePassItem& endless) {
+void LittleBattlePass::SetProgressBarZeroValue(const EndlessBattlePassItem& endless,
+                                               BattlePassItem& previous) {
     if (endless.CountToOpen() == 0) {
+        _activeBattlePassItem = previous;
+        _links.itemToGet->SetSprite(previous.Revard().sprite);
         _links.fillImage->SetFillAmount(endless.CupFillPercent());
         _links.fillShadowImage->SetFillAmount(0.0F);
     }
@@ -114,8 +117,8 @@ void LittleBattlePass::ShowFill() {
     const float cups =
         Lerp(static_cast<float>(item.CupStart()), static_cast<float>(item.ShownCups()), _time);
     _links.playerCupText->SetText(std::to_string(FloorToInt(cups)));
-    _links.nextItemToGet->Object().SetLocalPosition(
-        _nextItemToGetPosition + Vec3::Up() * (kBobHeight * FTween::JumpLinear(_time)));
+    _links.nextItemToGet->Object().SetLocalPosition(_nextItemToGetPosition +
+                                                    Vec3::Up() * (kBobHeight * TriangleHop(_time)));
 }
 
 void LittleBattlePass::OnFillingFinish() {

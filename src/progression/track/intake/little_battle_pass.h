@@ -37,6 +37,8 @@ public:
         : _settings(settings), _links(std::move(links)) {}
 
     ui::Button& GoldPanelButton() const { return *_links.itemToGetPanel; }
+    /// The item whose cups the bar shows.
+    const BattlePassItem* ActiveBattlePassItem() const { return _activeBattlePassItem.Get(); }
 
     /// Pours and starts the fill, after which any surplus goes on into the next item.
     void AddCup(BattlePassItem& item, int cups, bool isFastFill);
@@ -51,8 +53,9 @@ public:
     void GoldPanelLoad(const ItemView& view);
     /// Null hides the plate.
     void SetItemToGet(const BattlePassRevardSO* revard);
-    /// After an endless reward was claimed.
-    void SetProgressBarZeroValue(const EndlessBattlePassItem& endless);
+    /// After an endless reward was claimed. Once the endless item has nothing more to open, the bar
+    /// falls back to `previous`, the last item of the track before it.
+    void SetProgressBarZeroValue(const EndlessBattlePassItem& endless, BattlePassItem& previous);
 
     Event<> onGetReward;        ///< An item is complete.
     Event<> onAnimationFinish;  ///< A fill has ended.

@@ -33,9 +33,11 @@ void Card::SetCardInfo(MultiplyLootSO& loot) {
     _links.nameText->SetText(loot.Caption());
     _links.itemImage->SetSprite(loot.Sprite());
     _links.window->SetColor(loot.BackColor());
-    FillPanel(0);
+    // A selected card stays so, and previews the parcel that it is offered now.
+    const bool staysSelected = IsSelected();
+    FillPanel(staysSelected ? _cardsToAdd : 0);
     _links.fillImagePreview->SetFillAmount(_previewFillFinish);
-    Enter(Phase::Idle);
+    Enter(staysSelected ? Phase::Selected : Phase::Idle);
 }
 
 void Card::OnClick() {

@@ -13,7 +13,6 @@ constexpr Color kDisabledText = Color::White() * 0.72F;
 }  // namespace
 
 void GridPanelFiller::SetCardInfo(int cardsToAdd) {
-    Select(nullptr);
     int index = 0;
     for (const Ref<BattlePassSpace::Card>& card : _cardsList) {
         MultiplyLootSO& loot = _links.lootContainer->GetGunByIndex(index++);
@@ -22,6 +21,11 @@ void GridPanelFiller::SetCardInfo(int cardsToAdd) {
         card->SetCardInfo(loot);
         card->Object().SetActive(loot.IsAvaliableInShop());
     }
+    // The choice of the last opening stays while its gun is offered, and can be confirmed again.
+    if (_selectedCard && !_selectedCard->Object().IsActive()) {
+        Select(nullptr);
+    }
+    ShowAcceptable();
 }
 
 MultiplyLootSO* GridPanelFiller::SelectedLootSO() const {
@@ -41,6 +45,10 @@ void GridPanelFiller::Select(Ref<BattlePassSpace::Card> card) {
         _selectedCard->OnUnselectedClick();
     }
     _selectedCard = std::move(card);
+    ShowAcceptable();
+}
+
+void GridPanelFiller::ShowAcceptable() {
     _links.buttonAccept->SetInteractable(static_cast<bool>(_selectedCard));
     _links.acceptButtonText->SetColor(_selectedCard ? Color::White() : kDisabledText);
 }

@@ -27,7 +27,8 @@ public:
 
     explicit GridPanelFiller(Links links) : _links(std::move(links)) {}
 
-    /// Offers the guns that the player has, with none selected.
+    /// Offers the guns that the player has. The last choice stays selected while its gun is among
+    /// them.
     void SetCardInfo(int cardsToAdd);
     /// Null without a selection.
     MultiplyLootSO* SelectedLootSO() const;
@@ -35,6 +36,8 @@ public:
 private:
     void OnAttach() override;
     void Select(Ref<BattlePassSpace::Card> card);
+    /// The accept button works only with a selection.
+    void ShowAcceptable();
 
     Links _links;
     std::vector<Ref<BattlePassSpace::Card>> _cardsList;
