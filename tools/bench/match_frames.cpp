@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -62,13 +63,24 @@ constexpr double kLongestFrame = 50.0;
 
 /// The screens from the battle button back to the menu, each drawn throughout.
 struct ScreenChanges {
-    Stretch battle;  ///< The press and the frames right after it.
+    Stretch battle;  ///< The press with its frame, and the frames right after it.
     Stretch search;
     Stretch intro;
     Stretch opening;  ///< The first seconds of play.
     Stretch result;   ///< From the end of the clock to the result screen.
     Stretch menu;     ///< From the result screen back to the menu.
 };
+
+/// A press on a control runs outside the driver's frames, so it is timed with the frame after it
+/// as one frame, as a player would see it. Then the next few frames.
+Stretch MeasurePress(VeteranGame& game, const std::string& press) {
+    const Stopwatch pressed;
+    Stretch stretch = Measure(game, press + "\nwait 0.01");
+    stretch.timing.longest = pressed.Milliseconds();
+    const Stretch after = Measure(game, "wait 0.1");
+    stretch.timing.longest = std::max(stretch.timing.longest, after.timing.longest);
+    return stretch;
+}
 
 void PrintChanges(const Quality& quality, const ScreenChanges& changes) {
     const std::array<std::pair<std::string_view, const Stretch*>, 6> rows{{
@@ -81,6 +93,8 @@ void PrintChanges(const Quality& quality, const ScreenChanges& changes) {
     }};
     PrintRow(fmt::format("{}: longest frame, {}", quality.name, rows[0].first),
              rows[0].second->timing.longest, "ms", AtMost(kLongestFrame));
+    PrintRow("  processor time of the press and its frame, main thread",
+             changes.battle.perFrame.mainThread, "ms");
     for (std::size_t row = 1; row < rows.size(); ++row) {
         PrintRow(fmt::format("  {}", rows[row].first), rows[row].second->timing.longest, "ms",
                  AtMost(kLongestFrame));
@@ -92,7 +106,7 @@ void MeasureFrames(const Quality& quality) {
         {.width = kWidth, .height = kHeight, .memoryMegabytes = quality.memoryMegabytes});
     const Stretch menu = Measure(game, "wait 1.5");
     ScreenChanges changes;
-    changes.battle = Measure(game, fmt::format("match {}\nwait 0.1", kBusiestArena));
+    changes.battle = MeasurePress(game, fmt::format("match {}", kBusiestArena));
     changes.search = Measure(game, "until intro 30");
     changes.intro = Measure(game, "until match 30");
     changes.opening = Measure(game, "autoplay on\nwait 4");
