@@ -121,7 +121,7 @@ Level::Builder ArenaBuildSteps(const ArenaPlan& plan) {
             scenery.shadowTexture = std::move(shadow.texture);
             scenery.shadowTiling = shadow.tiling;
         },
-        // Last, since it finds the colliders of all the rest.
+        // Last of the plan's parts, since it finds the colliders of all the others.
         [shared](SceneObject& root, Level::Scenery& scenery) {
             scenery.navMesh = BakeNavigation(root, *shared);
         },
