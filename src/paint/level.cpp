@@ -12,11 +12,21 @@
 
 namespace overcoat {
 
+bool Level::BuildNextStep() {
+    if (IsBuilt()) {
+        return false;
+    }
+    const BuildStep& step = _builder[_builtSteps++];
+    Scene::Build([this, &step] { step(Object(), _scenery); });
+    return true;
+}
+
 void Level::Init() {
     if (_isInitialized) {
         return;
     }
-    Scene::Build([this] { _scenery = _builder(Object()); });
+    while (BuildNextStep()) {
+    }
     CustomExtentions::FindObjects<PaintableObject>(&Object(), _paintableObjects);
     CustomExtentions::FindObjects<PlayerPoint>(&Object(), _spawnPoints);
     CustomExtentions::FindObjects<TurretPoint>(&Object(), _turretPoints);

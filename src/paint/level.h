@@ -43,15 +43,21 @@ public:
         Vec4 shadowTiling;
     };
 
-    /// Builds the arena's objects below `root`.
-    using Builder = std::function<Scenery(SceneObject& root)>;
+    /// Builds a part of the arena's objects below `root`, and fills in what that part yields.
+    using BuildStep = std::function<void(SceneObject& root, Scenery& scenery)>;
+    /// The parts in the order that they are built; later parts may find what earlier ones built.
+    using Builder = std::vector<BuildStep>;
     using TeleportPointMap = std::map<Team, std::vector<Ref<TowerTeleportPoint>>>;
 
     Level(Settings settings, Builder builder)
         : _settings(std::move(settings)), _builder(std::move(builder)) {}
 
-    /// The first call builds the arena and finds its points and surfaces. It also switches the
-    /// arena on, because the floors probe their own colliders.
+    /// Builds the next part of the arena, which stays switched off, so that a first `Init` has
+    /// less to do. Whether any part was left to build.
+    bool BuildNextStep();
+    bool IsBuilt() const { return _builtSteps == _builder.size(); }
+    /// The first call builds what is left of the arena and finds its points and surfaces. It also
+    /// switches the arena on, because the floors probe their own colliders.
     void Init();
     /// Switches the arena on, registers its surfaces for hits and creates their textures, one
     /// surface a frame. This and the next first finish what the other has left to do.
@@ -91,6 +97,7 @@ private:
 
     Settings _settings;
     Builder _builder;
+    std::size_t _builtSteps = 0;
     Scenery _scenery;
     std::vector<Ref<PaintableObject>> _paintableObjects;
     std::vector<Ref<PlayerPoint>> _spawnPoints;

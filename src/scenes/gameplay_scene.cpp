@@ -5,6 +5,7 @@
 #include "characters/player/player_input_data.h"
 #include "match/cameras/camera_follow.h"
 #include "match/cameras/cameras_controller.h"
+#include "match/lifecycle/arena_preparer.h"
 #include "match/lifecycle/game_controller.h"
 #include "match/lifecycle/level_controller.h"
 #include "match/lifecycle/level_timer.h"
@@ -85,8 +86,11 @@ private:
         const auto buildCourse = [player = _characters.player](SceneObject& arena) {
             BuildTutorialCourse(arena, *player);
         };
+        const std::vector<Ref<Level>> levels = BuildArenas(_root, buildCourse);
+        match.Add<ArenaPreparer>(
+            ArenaPreparer::Links{_levelController, {std::next(levels.begin()), levels.end()}});
         _levelController->Link({
-            .levels = BuildArenas(_root, buildCourse),
+            .levels = levels,
             .paintableController = _paint.paintableController,
             .charactersController = _characters.controller,
             .turretSpawner = BuildTurrets(match, botAi),

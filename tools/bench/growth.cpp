@@ -7,7 +7,6 @@
 #include "match/lifecycle/level_controller.h"
 #include "platform/ui/pointer/picking.h"
 #include "playtest/game_state.h"
-#include "weapons/weapon_type.h"
 
 namespace overcoat::bench {
 namespace {
@@ -15,11 +14,6 @@ namespace {
 constexpr int kEarlyMatch = 10;
 constexpr int kMiddleMatch = 30;
 constexpr int kLateMatch = 50;
-
-WeaponType GunFor(int match) {
-    const auto gun = static_cast<WeaponType>(match % kWeaponTypeCount);
-    return gun == WeaponType::Roller ? WeaponType::Pistol : gun;
-}
 
 /// A short match that draws one frame of each screen, so that their textures are made.
 void PlayMatch(VeteranGame& game, int match) {

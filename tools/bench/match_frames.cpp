@@ -1,5 +1,9 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
+#include <functional>
+
 #include "bench/measurements.h"
 #include "bench/table.h"
 #include "bench/usage.h"
@@ -12,8 +16,9 @@ namespace {
 
 struct Quality {
     std::string_view name;
-    int memoryMegabytes = 0;  ///< Of a device that is given this quality.
-    double medianFrame = 0.0;
+    int memoryMegabytes = 0;   ///< Of a device that is given this quality.
+    double medianFrame = 0.0;  ///< Of a match, in milliseconds.
+    double screenFrame = 0.0;  ///< Of the menu and the result screen.
 };
 
 /// What the frames of a stretch of play took.
@@ -23,17 +28,22 @@ struct Stretch {
     ProcessorTime perFrame;
 };
 
-Stretch Measure(VeteranGame& game, const std::string& commands) {
+/// What `play` does to the game, played and timed.
+Stretch Measure(VeteranGame& game, const std::function<void()>& play) {
     game.GetDriver().TakeTiming();
     Graphics::Device()->TakeStats();
     const ProcessorTime start = ProcessorTime::Now();
-    game.Play(commands);
+    play();
     const ProcessorTime end = ProcessorTime::Now();
     const playtest::Timing timing = game.GetDriver().TakeTiming();
     return {timing,
             Graphics::Device()->TakeStats(),
             {(end.mainThread - start.mainThread) / timing.frames,
              (end.allThreads - start.allThreads) / timing.frames}};
+}
+
+Stretch Measure(VeteranGame& game, const std::string& commands) {
+    return Measure(game, [&] { game.Play(commands); });
 }
 
 void PrintFight(const Quality& quality, const Stretch& fight) {
@@ -48,41 +58,86 @@ void PrintFight(const Quality& quality, const Stretch& fight) {
     PrintRow("  triangles", fight.drawn.triangles / 1000.0 / timing.frames, "k");
 }
 
+/// The slowest frame that a player may see, in milliseconds.
+constexpr double kLongestFrame = 50.0;
+
+/// The screens from the battle button back to the menu, each drawn throughout.
+struct ScreenChanges {
+    Stretch battle;  ///< The press with its frame, and the frames right after it.
+    Stretch search;
+    Stretch intro;
+    Stretch opening;  ///< The first seconds of play.
+    Stretch result;   ///< From the end of the clock to the result screen.
+    Stretch menu;     ///< From the result screen back to the menu.
+};
+
+/// A press on a control runs outside the driver's frames, so it is timed with the frame after it
+/// as one frame, as a player would see it. Then the next few frames.
+Stretch MeasurePress(VeteranGame& game, const std::string& press) {
+    const Stopwatch pressed;
+    Stretch stretch = Measure(game, press + "\nwait 0.01");
+    stretch.timing.longest = pressed.Milliseconds();
+    const Stretch after = Measure(game, "wait 0.1");
+    stretch.timing.longest = std::max(stretch.timing.longest, after.timing.longest);
+    return stretch;
+}
+
+void PrintChanges(const Quality& quality, const ScreenChanges& changes) {
+    const std::array<std::pair<std::string_view, const Stretch*>, 6> rows{{
+        {"battle button", &changes.battle},
+        {"search screen", &changes.search},
+        {"intro flight", &changes.intro},
+        {"first seconds of play", &changes.opening},
+        {"to the result screen", &changes.result},
+        {"back to the menu", &changes.menu},
+    }};
+    PrintRow(fmt::format("{}: longest frame, {}", quality.name, rows[0].first),
+             rows[0].second->timing.longest, "ms", AtMost(kLongestFrame));
+    PrintRow("  processor time of the press and its frame, main thread",
+             changes.battle.perFrame.mainThread, "ms");
+    for (std::size_t row = 1; row < rows.size(); ++row) {
+        PrintRow(fmt::format("  {}", rows[row].first), rows[row].second->timing.longest, "ms",
+                 AtMost(kLongestFrame));
+    }
+}
+
 void MeasureFrames(const Quality& quality) {
     VeteranGame game(
         {.width = kWidth, .height = kHeight, .memoryMegabytes = quality.memoryMegabytes});
     const Stretch menu = Measure(game, "wait 1.5");
-    const Stopwatch setUp;
-    game.Play(fmt::format("match {}\nwait 0.02", kBusiestArena));
-    const double setUpTime = setUp.Milliseconds();
-    game.Play("draw off\nuntil intro 30\ndraw on\nwait 0.1\ndraw off\nuntil match 30\ndraw on");
-    const Stretch opening = Measure(game, "autoplay on\nwait 4");
+    ScreenChanges changes;
+    changes.battle = MeasurePress(game, fmt::format("match {}", kBusiestArena));
+    changes.search = Measure(game, "until intro 30");
+    changes.intro = Measure(game, "until match 30");
+    changes.opening = Measure(game, "autoplay on\nwait 4");
     game.Play("draw off\nwait 15\ndraw on");
     const Stretch fight = Measure(game, "wait 12");
-    game.Play("autoplay off\ndraw off");
-    game.EndMatch();
-    const Stretch result = Measure(game, "draw on\nwait 2");
+    game.Play("autoplay off");
+    changes.result = Measure(game, [&] { game.EndMatch(); });
+    const Stretch result = Measure(game, "wait 2");
+    changes.menu = Measure(game, "home 60\nwait 1");
 
     PrintFight(quality, fight);
-    PrintRow("  longest among the first shots", opening.timing.longest, "ms");
     PrintRow("  shaders compiled during play",
-             opening.drawn.programsCompiled + fight.drawn.programsCompiled, "", AtMost(0));
+             changes.opening.drawn.programsCompiled + fight.drawn.programsCompiled, "", AtMost(0));
     PrintRow(fmt::format("{}: menu frame, median", quality.name), menu.timing.p50, "ms",
-             AtMost(quality.medianFrame));
+             AtMost(quality.screenFrame));
     PrintRow(fmt::format("{}: result frame, median", quality.name), result.timing.p50, "ms",
-             AtMost(quality.medianFrame));
-    PrintRow(fmt::format("{}: battle button to search screen", quality.name), setUpTime, "ms");
+             AtMost(quality.screenFrame));
+    PrintChanges(quality, changes);
     PrintRow(fmt::format("{}: peak memory", quality.name), PeakMebibytes(), "MiB", AtMost(330.0));
 }
 
 }  // namespace
 
 void MeasureLowFrames() {
-    MeasureFrames({.name = "Low", .memoryMegabytes = 2048, .medianFrame = 16.7});
+    MeasureFrames(
+        {.name = "Low", .memoryMegabytes = 2048, .medianFrame = 12.5, .screenFrame = 16.7});
 }
 
 void MeasureMediumFrames() {
-    MeasureFrames({.name = "Medium", .memoryMegabytes = 4096, .medianFrame = 28.0});
+    MeasureFrames(
+        {.name = "Medium", .memoryMegabytes = 4096, .medianFrame = 20.0, .screenFrame = 28.0});
 }
 
 }  // namespace overcoat::bench

@@ -25,6 +25,9 @@ void MeasureLaunch();
 /// What fifty matches over all arenas and guns leave behind.
 void MeasureGrowth();
 
+/// What forty whole matches on "Medium", a few seconds of each drawn, leave behind.
+void MeasureLongPlay();
+
 /// The first real arena under 30 new brushes a frame, at both quality levels.
 void MeasurePaintFrames();
 

@@ -43,4 +43,9 @@ double AllocatedMebibytes() {
     return static_cast<double>(heap.uordblks + heap.hblkhd) / (kKibi * kKibi);
 }
 
+double FreeHeapMebibytes() {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.fordblks) / (kKibi * kKibi);
+}
+
 }  // namespace overcoat::bench

@@ -32,5 +32,7 @@ double ResidentMebibytes();
 double PeakMebibytes();
 /// What the process has allocated and not freed, which includes a software renderer's textures.
 double AllocatedMebibytes();
+/// What the allocator holds free, and has not handed back to the system.
+double FreeHeapMebibytes();
 
 }  // namespace overcoat::bench

@@ -7,6 +7,11 @@
 
 namespace overcoat::bench {
 
+WeaponType GunFor(int match) {
+    const auto gun = static_cast<WeaponType>(match % kWeaponTypeCount);
+    return gun == WeaponType::Roller ? WeaponType::Pistol : gun;
+}
+
 VeteranGame::VeteranGame(const playtest::Options& options)
     : _runtime({.seed = options.seed, .dataFolder = _dataFolder.Path()}) {
     constexpr int kMatchesPlayed = 100;

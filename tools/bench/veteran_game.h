@@ -7,11 +7,15 @@
 #include "playtest/options.h"
 #include "playtest/script.h"
 #include "playtest/temporary_folder.h"
+#include "weapons/weapon_type.h"
 
 namespace overcoat::bench {
 
 /// Four teams of three, and the slowest frames.
 constexpr int kBusiestArena = 3;
+
+/// The gun that the player carries in a match of a row, so that a row goes through all of them.
+WeaponType GunFor(int match);
 
 /// A run of the whole game for a player of so many matches that the bots carry every gun.
 class VeteranGame {

@@ -173,7 +173,8 @@ void Script::AddQuestions() {
         const nlohmann::ordered_json json{{"frames", timing.frames},
                                           {"seconds", timing.seconds},
                                           {"p50", timing.p50},
-                                          {"p99", timing.p99}};
+                                          {"p99", timing.p99},
+                                          {"longest", timing.longest}};
         _answer(json.dump());
     };
 }

@@ -28,6 +28,7 @@
 #include "paint/colors/water.h"
 #include "paint/level.h"
 #include "paint/paintable_controller.h"
+#include "platform/core/memory.h"
 #include "platform/input/input.h"
 #include "platform/navigation/navigation.h"
 #include "services/events/analityc_timer.h"
@@ -295,7 +296,10 @@ void LevelController::HideLevel() {
     _links.uiController->HideProgressBar();
     _links.towerHelper->Clear();
     _links.towerHelper->DisableTowerHalper();
-    _currentLevel->DeactivateLevel([level = _currentLevel] { level->Object().SetActive(false); });
+    _currentLevel->DeactivateLevel([level = _currentLevel] {
+        level->Object().SetActive(false);
+        ReturnFreedMemory();
+    });
     _links.charactersController->DestroyCharacters();
     _links.paintableController->DisablePaintables();
     _links.turretSpawner->RemoveAllTurrets();

@@ -1,5 +1,7 @@
 #include "scenes/arena/arena_builder.h"
 
+#include <memory>
+
 #include "characters/bot/move_point.h"
 #include "match/arena/base_point.h"
 #include "match/arena/level_present_point.h"
@@ -92,21 +94,38 @@ NavMeshData BakeNavigation(const SceneObject& root, const ArenaPlan& plan) {
 
 }  // namespace
 
-Level::Scenery BuildArenaObjects(SceneObject& root, const ArenaPlan& plan) {
-    const ArenaMeshes meshes = ArenaMeshes::Build(plan);
-    BuildSurfaces(root, meshes);
-    BuildScenery(root, plan, meshes.hull);
-    for (const ArenaPlan::Span& fence : plan.fences) {
-        BuildFence(root, plan, fence);
-    }
-    SceneObject& points = root.AddChild("Points");
-    BuildPoints(points, plan);
-    const SeaShadow shadow = DrawSeaShadow(plan);
-    return {.navMesh = BakeNavigation(root, plan),
-            .presentPoints = BuildIntro(points, plan),
-            .glassRenderer = BuildCoastalSea(root, plan),
-            .shadowTexture = shadow.texture,
-            .shadowTiling = shadow.tiling};
+Level::Builder ArenaBuildSteps(const ArenaPlan& plan) {
+    const auto shared = std::make_shared<const ArenaPlan>(plan);
+    // Made by the first step and used by the second.
+    const auto meshes = std::make_shared<ArenaMeshes>();
+    return {
+        [shared, meshes](SceneObject& root, Level::Scenery&) {
+            *meshes = ArenaMeshes::Build(*shared);
+            BuildSurfaces(root, *meshes);
+        },
+        [shared, meshes](SceneObject& root, Level::Scenery&) {
+            BuildScenery(root, *shared, std::move(meshes->hull));
+            *meshes = {};
+            for (const ArenaPlan::Span& fence : shared->fences) {
+                BuildFence(root, *shared, fence);
+            }
+        },
+        [shared](SceneObject& root, Level::Scenery& scenery) {
+            SceneObject& points = root.AddChild("Points");
+            BuildPoints(points, *shared);
+            scenery.presentPoints = BuildIntro(points, *shared);
+            scenery.glassRenderer = BuildCoastalSea(root, *shared);
+        },
+        [shared](SceneObject&, Level::Scenery& scenery) {
+            SeaShadow shadow = DrawSeaShadow(*shared);
+            scenery.shadowTexture = std::move(shadow.texture);
+            scenery.shadowTiling = shadow.tiling;
+        },
+        // Last of the plan's parts, since it finds the colliders of all the others.
+        [shared](SceneObject& root, Level::Scenery& scenery) {
+            scenery.navMesh = BakeNavigation(root, *shared);
+        },
+    };
 }
 
 }  // namespace overcoat

@@ -4,8 +4,8 @@
 
 namespace overcoat {
 
-/// Builds everything that a plan describes below `root`, which stands at the world's origin, and
-/// bakes its navigation mesh.
-Level::Scenery BuildArenaObjects(SceneObject& root, const ArenaPlan& plan);
+/// The steps that build everything that a plan describes below the arena's top object, which
+/// stands at the world's origin, and bake its navigation mesh. Each takes a few milliseconds.
+Level::Builder ArenaBuildSteps(const ArenaPlan& plan);
 
 }  // namespace overcoat

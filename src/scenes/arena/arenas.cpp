@@ -31,13 +31,12 @@ Level& BuildArena(SceneObject& parent, int index, ArenaExtras extras) {
     }
     SceneObject& arena = parent.AddChild("Arena " + name);
     arena.SetActive(false);
-    return arena.Add<Level>(plan.level, [plan, extras = std::move(extras)](SceneObject& root) {
-        Level::Scenery scenery = BuildArenaObjects(root, plan);
-        if (extras) {
-            extras(root);
-        }
-        return scenery;
-    });
+    Level::Builder steps = ArenaBuildSteps(plan);
+    if (extras) {
+        steps.emplace_back(
+            [extras = std::move(extras)](SceneObject& root, Level::Scenery&) { extras(root); });
+    }
+    return arena.Add<Level>(plan.level, std::move(steps));
 }
 
 std::vector<Ref<Level>> BuildArenas(SceneObject& parent, const ArenaExtras& tutorialExtras) {

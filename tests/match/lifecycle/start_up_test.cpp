@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "match/lifecycle/level_controller.h"
 #include "match/settings/game_settings.h"
 #include "match/settings/level_settings.h"
+#include "paint/level.h"
 #include "platform/input/input_queue.h"
 #include "platform/render/render_settings.h"
 #include "platform/storage/storage.h"
@@ -22,6 +24,16 @@ TEST_F(StartUpTest, TheDevicesMemoryChoosesTheQuality) {
         LaunchToMenu();
         EXPECT_EQ(RenderSettings::Current().quality, quality) << megabytes;
     }
+}
+
+TEST_F(StartUpTest, TheMenuBuildsEveryArenaAheadOfItsMatch) {
+    const std::vector<Level*> levels = Scene::FindAll<Level>();
+    Play("wait 1");
+    for (std::size_t arena = 1; arena < levels.size(); ++arena) {
+        EXPECT_TRUE(levels[arena]->IsBuilt()) << arena;
+    }
+    EXPECT_FALSE(levels[0]->IsBuilt());  // The tutorial is behind this player.
+    Play("tap battle\nuntil match 30");
 }
 
 TEST_F(StartUpTest, DamagedSavesNeitherStopTheStartNorCostTheOthers) {

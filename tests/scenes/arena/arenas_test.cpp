@@ -1,3 +1,5 @@
+#include "scenes/arena/arenas.h"
+
 #include <gmock/gmock.h>
 
 #include "characters/bot/move_point.h"
@@ -134,6 +136,23 @@ TEST_P(RealArena, TheSeaFillsExactlyWhatIsNotLand) {
     }
     const float square = 4.0F * ArenaPlan::kReach * ArenaPlan::kReach;
     EXPECT_NEAR(sea, square - areaOf(plan.islands) + areaOf(plan.ponds), 2.0F);
+}
+
+TEST_P(RealArena, BuiltAPartAtATimeItIsTheSameAsBuiltAtOnce) {
+    Level& ahead = BuildArena(Scene::Create("Ahead"), GetParam());
+    int parts = 0;
+    while (ahead.BuildNextStep()) {
+        EXPECT_FALSE(ahead.Object().IsActive());
+        ++parts;
+    }
+    EXPECT_GE(parts, 4);
+    ahead.Init();
+    EXPECT_EQ(ahead.Object().FindAllInChildren<Component>().size(),
+              arena.level->Object().FindAllInChildren<Component>().size());
+    EXPECT_EQ(ahead.PaintableObjects().size(), level.PaintableObjects().size());
+    EXPECT_EQ(ahead.SpawnPoints().size(), level.SpawnPoints().size());
+    EXPECT_EQ(ahead.PresentPoints().size(), level.PresentPoints().size());
+    EXPECT_NE(ahead.GetNavMeshData(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, RealArena, testing::Range(1, kArenaCount));

@@ -1,0 +1,57 @@
+#include <fmt/core.h>
+
+#include "bench/measurements.h"
+#include "bench/table.h"
+#include "bench/usage.h"
+#include "bench/veteran_game.h"
+#include "match/lifecycle/level_controller.h"
+
+namespace overcoat::bench {
+namespace {
+
+constexpr int kEarlyMatch = 10;
+constexpr int kLastMatch = 40;
+/// Of a device that is given "Medium".
+constexpr int kMediumMegabytes = 4096;
+
+/// Draws so many seconds of whatever is on the screen.
+std::string Drawn(double seconds) {
+    return fmt::format("draw on\nwait {}\ndraw off\n", seconds);
+}
+
+/// A whole match, about three seconds of it drawn: the search screen, the intro, the fight, the
+/// result and the menu.
+void PlayMatch(VeteranGame& game, int match) {
+    const int arena = 1 + match % (LevelController::Instance()->LevelAmount() - 1);
+    game.Play(fmt::format("draw off\nmatch {} {}\n", arena, NameOf(GunFor(match))) + Drawn(0.5));
+    game.Play("until intro 30\n" + Drawn(0.5));
+    game.Play("until match 30\nautoplay on\nwait 30\n" + Drawn(1.5));
+    game.Play("until result 300\n" + Drawn(0.3));
+    game.Play("home 120\n" + Drawn(0.2) + "autoplay off");
+}
+
+void PlayMatches(VeteranGame& game, int first, int last) {
+    for (int match = first; match <= last; ++match) {
+        PlayMatch(game, match);
+    }
+}
+
+}  // namespace
+
+void MeasureLongPlay() {
+    VeteranGame game({.width = kWidth, .height = kHeight, .memoryMegabytes = kMediumMegabytes});
+    PlayMatches(game, 1, kEarlyMatch);
+    const double early = ResidentMebibytes();
+    PlayMatches(game, kEarlyMatch + 1, kLastMatch);
+    const double late = ResidentMebibytes();
+    constexpr double kPercent = 100.0;
+    PrintRow("resident memory after 10 whole matches", early, "MiB");
+    PrintRow("  after 40", late, "MiB");
+    PrintRow("  growth from the 10th to the 40th", kPercent * (late - early) / early, "%",
+             AtMost(3.0));
+    PrintRow("  allocated after 40", AllocatedMebibytes(), "MiB");
+    PrintRow("  free in the allocator's heaps", FreeHeapMebibytes(), "MiB");
+    PrintRow("peak memory over 40 whole matches", PeakMebibytes(), "MiB", AtMost(300.0));
+}
+
+}  // namespace overcoat::bench
