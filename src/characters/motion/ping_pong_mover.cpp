@@ -3,6 +3,7 @@
 #include <array>
 
 #include "foundation/math/tween.h"
+#include "platform/content/content_node.h"
 #include "platform/core/time.h"
 #include "platform/math/random.h"
 
@@ -13,6 +14,10 @@ namespace {
 constexpr std::array<Vec3, 3> kAxes = {Vec3::Forward(), Vec3::Right(), Vec3::Up()};
 
 }  // namespace
+
+void ReadContent(const ContentNode& node, PingPongMover::Axis& axis) {
+    axis = node.AsEnum<PingPongMover::Axis>({"Forvard", "Right", "Up"});
+}
 
 void PingPongMover::SetSwing(Axis moveAxis, float amplitude) {
     _settings.moveAxis = moveAxis;

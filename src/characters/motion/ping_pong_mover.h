@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/content/content_fields.h"
 #include "platform/scene/component.h"
 
 namespace overcoat {
@@ -15,6 +16,7 @@ public:
         float frequency = 1.0F;           ///< Cycles per second.
         bool rangeStartPosition = false;  ///< Starts anywhere instead of at the far end.
         bool enableOnAwake = true;
+        OPTIONAL_CONTENT_FIELDS(moveAxis, amplitude, frequency, rangeStartPosition, enableOnAwake)
     };
 
     explicit PingPongMover(const Settings& settings)
@@ -35,5 +37,7 @@ private:
     float _time = 0.5F;  ///< Of a cycle: 0 is the near end and 0.5 the far one.
     bool _isMove;
 };
+
+void ReadContent(const ContentNode& node, PingPongMover::Axis& axis);
 
 }  // namespace overcoat

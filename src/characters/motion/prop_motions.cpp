@@ -9,6 +9,7 @@ namespace overcoat {
 namespace {
 
 constexpr float kDrumTorque = 100.0F;
+constexpr float kHalfTurn = 180.0F;
 
 }  // namespace
 
@@ -22,16 +23,29 @@ void PaternMover::SetTime(float time) {
     Object().SetLocalPosition(Vec3{-_settings.boundSize, 0.0F, _settings.boundSize} * time);
 }
 
+void ValikRotator::OnCreate() {
+    Object().Get<RigidBody>().SetCentreOfMass({});
+    _position = Object().Position();
+}
+
 void ValikRotator::OnFrame() {
     auto& body = Object().Get<RigidBody>();
     body.AddTorque(Object().Right() * kDrumTorque);
     body.SetVelocity({});
-
-    const float angle = DeltaAngle(0.0F, Object().LocalEulerAngles().x);
-    const float allowed = Clamp(angle, _settings.minRotation, _settings.maxRotation);
-    if (allowed != angle) {
-        Object().SetLocalEulerAngles({allowed, 0.0F, 0.0F});
+    Object().SetPosition(_position);
+    if (const std::optional<float> limit = Limited(Object().LocalEulerAngles().x)) {
+        Object().SetLocalEulerAngles({*limit, 0.0F, 0.0F});
     }
+}
+
+std::optional<float> ValikRotator::Limited(float angle) const {
+    if (angle > kHalfTurn && angle - 2.0F * kHalfTurn < _settings.minRotation) {
+        return _settings.minRotation;
+    }
+    if (angle < kHalfTurn && angle > _settings.maxRotation) {
+        return _settings.maxRotation;
+    }
+    return std::nullopt;
 }
 
 void CollideTest::OnTriggerEnter(Collider& other) {

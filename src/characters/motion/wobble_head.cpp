@@ -25,7 +25,9 @@ void WobbleHead::OnFrame() {
     Object().SetEulerAngles({-pulse * _swayZ, 0.0F, pulse * _swayX});
 
     const Vec3 velocity = (_lastPosition - position) / seconds;
-    const Vec3 tilt = angles - _lastAngles;
+    // Angles read back in 0..360, so a sway across 0 would otherwise count as nearly a whole turn.
+    const Vec3 tilt{DeltaAngle(_lastAngles.x, angles.x), DeltaAngle(_lastAngles.y, angles.y),
+                    DeltaAngle(_lastAngles.z, angles.z)};
     _swayX += Kick(tilt.z, velocity.x);
     _swayZ += Kick(tilt.x, velocity.z);
     _lastPosition = position;

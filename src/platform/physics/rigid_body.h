@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/content/content_fields.h"
 #include "platform/math/vector.h"
 #include "platform/scene/component.h"
@@ -56,6 +58,11 @@ public:
     void AddExplosionForce(float force, Vec3 origin, float radius,
                            ForceMode mode = ForceMode::Force);
 
+    /// What the body turns about, from the object's origin along its axes, in world units. Without
+    /// one it is the centre of the collider.
+    void SetCentreOfMass(Vec3 offset) { _centreOfMass = offset; }
+    const std::optional<Vec3>& CentreOfMass() const { return _centreOfMass; }
+
 private:
     void OnEnable() override;
     void OnDisable() override;
@@ -64,6 +71,7 @@ private:
     Settings _settings;
     Vec3 _velocity;
     Vec3 _angularVelocity;
+    std::optional<Vec3> _centreOfMass;
     bool _simulated = false;
 };
 

@@ -8,6 +8,7 @@
 #include "match/arena/tower_teleport_point.h"
 #include "match/arena/turret_point.h"
 #include "platform/render/components/mesh_renderer.h"
+#include "scenes/arena/arena_props.h"
 #include "scenes/arena/arena_scenery.h"
 #include "scenes/arena/arena_surfaces.h"
 #include "scenes/arena/arena_textures.h"
@@ -105,6 +106,7 @@ Level::Builder ArenaBuildSteps(const ArenaPlan& plan) {
         },
         [shared, meshes](SceneObject& root, Level::Scenery&) {
             BuildScenery(root, *shared, std::move(meshes->hull));
+            MoveProps(root);
             *meshes = {};
             for (const ArenaPlan::Span& fence : shared->fences) {
                 BuildFence(root, *shared, fence);

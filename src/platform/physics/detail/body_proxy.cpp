@@ -1,5 +1,6 @@
 #include "platform/physics/detail/body_proxy.h"
 
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
@@ -31,14 +32,18 @@ BodyProxy::BodyProxy(btDiscreteDynamicsWorld& world, RigidBody* body, Collider* 
       _collider(collider),
       _object(body != nullptr ? body->Object() : collider->Object()),
       _activation(collider != nullptr ? collider->Activation() : 0),
-      _shape(collider != nullptr ? collider->PlacedVolume().BulletShape()
-                                 : std::make_shared<btSphereShape>(1.0F)),
+      _colliderShape(collider != nullptr ? collider->PlacedVolume().BulletShape()
+                                         : std::make_shared<btSphereShape>(1.0F)),
+      _shape(_colliderShape),
       _native(0.0F, nullptr, _shape.get()),
       _transformVersion(_object->TransformVersion()) {
     LayerMask meets;
     if (collider != nullptr) {
         _localPose = collider->PlacedVolume().LocalPose();
         meets = Physics::LayersMeeting(collider->GetLayer());
+    }
+    if (body != nullptr && collider != nullptr) {
+        PlaceCentreOfMass();
     }
     _native.setUserPointer(this);
     _native.setCenterOfMassTransform(ScenePose());
@@ -65,7 +70,11 @@ bool BodyProxy::StandsFor(const Collider* collider) const {
         return _activation == 0;
     }
     return collider->Activation() == _activation &&
-           collider->PlacedVolume().BulletShape() == _shape;
+           collider->PlacedVolume().BulletShape() == _colliderShape;
+}
+
+bool BodyProxy::KeepsCentreOf(const RigidBody& body) const {
+    return !_collider || body.CentreOfMass() == _centreOfMass;
 }
 
 void BodyProxy::ReadFromScene() {
@@ -119,6 +128,19 @@ void BodyProxy::UndoPassingThrough() {
         pose.setOrigin(ToBullet(hit->point + hit->normal * kWallClearance));
         _native.setCenterOfMassTransform(pose);
     }
+}
+
+void BodyProxy::PlaceCentreOfMass() {
+    _centreOfMass = _body->CentreOfMass();
+    if (!_centreOfMass) {
+        return;
+    }
+    const btTransform centre(btQuaternion::getIdentity(), ToBullet(*_centreOfMass));
+    auto compound = std::make_shared<btCompoundShape>();
+    compound->addChildShape(centre.inverse() * _localPose, _colliderShape.get());
+    _shape = std::move(compound);
+    _native.setCollisionShape(_shape.get());
+    _localPose = centre;
 }
 
 void BodyProxy::ApplySettings() {

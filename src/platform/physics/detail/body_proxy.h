@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/physics/collider.h"
 
@@ -26,6 +27,8 @@ public:
 
     /// False once the collider has been switched, scaled or replaced.
     bool StandsFor(const Collider* collider) const;
+    /// False once its body's centre of mass has been moved.
+    bool KeepsCentreOf(const RigidBody& body) const;
     Collider* GetCollider() const { return _collider.Get(); }
     bool IsAwake() const { return _native.isActive(); }
 
@@ -38,13 +41,17 @@ private:
     /// A thin body can cross a surface between two steps without ever touching it.
     void UndoPassingThrough();
     void ApplySettings();
+    /// Holds the collider's shape off the body's centre of mass, when that is set apart.
+    void PlaceCentreOfMass();
 
     btDiscreteDynamicsWorld& _world;
     Ref<RigidBody> _body;
     Ref<Collider> _collider;
     Ref<SceneObject> _object;
     std::uint64_t _activation;
-    std::shared_ptr<btCollisionShape> _shape;
+    std::shared_ptr<btCollisionShape> _colliderShape;
+    std::shared_ptr<btCollisionShape> _shape;  ///< The collider's, or a compound that holds it.
+    std::optional<Vec3> _centreOfMass;
     btTransform _localPose = btTransform::getIdentity();
     btRigidBody _native;
     std::uint32_t _transformVersion;

@@ -88,7 +88,8 @@ bool Dynamics::UpdateBodies() {
             _simulation->world.setForceUpdateAllAabbs(false);
         }
         Collider* collider = SolidColliderOf(*body.component);
-        if (!body.proxy || !body.proxy->StandsFor(collider)) {
+        if (!body.proxy || !body.proxy->StandsFor(collider) ||
+            !body.proxy->KeepsCentreOf(*body.component)) {
             body.proxy = std::make_unique<BodyProxy>(_simulation->world, body.component, collider);
         }
         body.proxy->ReadFromScene();
