@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/content/content_fields.h"
 #include "platform/scene/component.h"
 
 namespace overcoat {
@@ -10,6 +11,7 @@ public:
     struct Settings {
         LayerMask layerMask;    ///< The ground.
         float distance = 0.0F;  ///< From the player.
+        CONTENT_FIELDS(distance, layerMask)
     };
 
     CircleHeigth(const Settings& settings, SceneObject& player)

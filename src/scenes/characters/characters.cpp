@@ -15,6 +15,7 @@
 #include "scenes/characters/actors.h"
 #include "scenes/characters/kill_feedback.h"
 #include "scenes/characters/match_controls.h"
+#include "scenes/characters/player_aids.h"
 #include "weapons/cards/item_so.h"
 #include "weapons/cards/weapon_stats_manager.h"
 #include "weapons/input/weapon_input_system.h"
@@ -27,6 +28,7 @@ Characters BuildCharacters(SceneObject& parent, ItemSO& healthItem) {
 
     const MatchControls controls = BuildMatchControls(root);
     Player& player = BuildPlayer(root, *controls.input);
+    BuildPlayerAids(player);
     // After the player, which drops its aim in the frame in which it sees the stick let go and the
     // gun still firing.
     root.Add<WeaponInputSystem>(controls.fightJoystick);
