@@ -1,5 +1,6 @@
 #include "progression/menu/menu_decorations.h"
 
+#include "platform/content/content_node.h"
 #include "platform/core/time.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -17,9 +18,15 @@ void UIScaleWave::OnFrame() {
                              _settings.amplitude * std::sin(2.0F * kPi * _time));
 }
 
+void BackPanelAnimation::Settings::Check(const ContentNode& node) const {
+    node.Require(distanceWhenSwitch > 0.0F, "must have a distanceWhenSwitch above 0");
+}
+
 void BackPanelAnimation::OnFrame() {
-    _distanceMove =
-        Repeat(_distanceMove + Time::Delta() * _settings.speed, _settings.distanceWhenSwitch);
+    _distanceMove += Time::Delta() * _settings.speed;
+    if (_distanceMove >= _settings.distanceWhenSwitch) {
+        _distanceMove = 0.0F;
+    }
     Object().SetLocalPosition({_distanceMove, _distanceMove, 0.0F});
 }
 

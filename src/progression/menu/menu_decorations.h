@@ -33,6 +33,7 @@ public:
         float distanceWhenSwitch = 0.0F;  ///< The size of a tile.
         float speed = 0.0F;               ///< Canvas units a second.
         CONTENT_FIELDS(distanceWhenSwitch, speed)
+        void Check(const ContentNode& node) const;
     };
 
     explicit BackPanelAnimation(const Settings& settings) : _settings(settings) {}

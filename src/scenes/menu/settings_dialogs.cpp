@@ -13,6 +13,7 @@
 #include "progression/settings/settings_field.h"
 #include "progression/settings/settings_menu.h"
 #include "progression/settings/sliders.h"
+#include "scenes/menu/menu_panels.h"
 #include "scenes/services/notices.h"
 #include "scenes/shared/settings_rows.h"
 #include "scenes/ui/kit.h"
@@ -125,14 +126,7 @@ CountryMenu& BuildCountryMenu(SceneObject& popups) {
 
 void BuildProfile(SceneObject& area, SettingsField& field) {
     constexpr float kGearSize = 68.0F;
-    const ButtonParts profile = SpriteButton(area, "profile", Stretch({70, 8, kGearSize + 10, 8}),
-                                             ui::LoadSprite("ui/pill"));
-    profile.face->SetColor(theme::kNavy);
-    ui::Image& flag = Picture(profile.face, nullptr, At(kLeft, {46, 0}, {56, 42}));
-    ui::Text& name = Label(profile.face, "", Stretch({78, 0, 18, 0}));
-    GameSettings::OnflagChanged().Add(flag,
-                                      [&flag] { flag.SetSprite(GameSettings::FlagSprite()); });
-    GameSettings::OnNameChanged().Add(name, [&name] { name.SetPlainText(GameSettings::Name()); });
+    const ButtonParts profile = BuildNamePlate(area, kGearSize + 10);
 
     const ButtonParts gear =
         Button(area, "settings", Dock(kRight, {}, {kGearSize, kGearSize}), {.icon = "gear"});

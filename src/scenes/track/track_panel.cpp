@@ -5,6 +5,7 @@
 #include "progression/track/view/content_focus.h"
 #include "progression/track/view/item_view.h"
 #include "progression/track/view/slider_separator.h"
+#include "scenes/menu/menu_panels.h"
 #include "scenes/track/track_widgets.h"
 #include "scenes/ui/kit.h"
 
@@ -87,7 +88,7 @@ TrackPanel BuildTrackPanel(SceneObject& canvas) {
     const ContentNode tuning = Content::Load("tuning/track.json");
     TrackPanel panel{.root = Group(canvas, "Track").Object()};
     panel.root->SetActive(false);
-    Wallpaper(panel.root);
+    ScrollPattern(Wallpaper(panel.root));
     panel.body = SafeArea(panel.root).Object();
 
     panel.scroll = ScrollArea(panel.body, "track-list", Stretch(), ui::Axis::Horizontal);
