@@ -1,11 +1,13 @@
 #include "scenes/paint/flip_books.h"
 
 #include <map>
+#include <optional>
 
 #include "platform/content/content.h"
 #include "platform/core/runtime.h"
 #include "platform/render/components/mesh_renderer.h"
 #include "platform/render/material/material.h"
+#include "platform/render/particles/particle_system.h"
 #include "scenes/paint/burst_meshes.h"
 
 namespace overcoat {
@@ -15,6 +17,7 @@ namespace {
 struct FlipBook {
     MeshAnimator::Settings play;
     FramedMesh frames;
+    std::optional<std::string> particles;  ///< An effect in assets/effects/ that plays along.
 };
 
 /// The flip-books of a run, each built once.
@@ -24,9 +27,10 @@ struct FlipBookShelf {
     const FlipBook& Get(const std::string& name) {
         if (!books.contains(name)) {
             const ContentNode entry = Content::Load("tuning/flip_books.json")[name];
-            entry.AllowOnly({"play", "shape"});
+            entry.AllowOnly({"play", "shape", "particles"});
             books[name] = {entry.Read<MeshAnimator::Settings>("play"),
-                           BuildBurstMeshes(entry.Read<BurstShape>("shape"))};
+                           BuildBurstMeshes(entry.Read<BurstShape>("shape")),
+                           entry.Read<std::optional<std::string>>("particles", std::nullopt)};
         }
         return books.at(name);
     }
@@ -38,7 +42,11 @@ MeshAnimator& BuildFlipBook(SceneObject& parent, const std::string& name) {
     const FlipBook& book = Runtime::Service<FlipBookShelf>().Get(name);
     SceneObject& object = parent.AddChild("Splash " + name);
     object.Add<MeshRenderer>(book.frames.front(), Material::Shared("paint")).SetEnabled(false);
-    return object.Add<MeshAnimator>(book.play, book.frames);
+    Ref<ParticleSystem> particles;
+    if (book.particles) {
+        particles = ParticleSystem::Build(*book.particles, object);
+    }
+    return object.Add<MeshAnimator>(book.play, book.frames, particles);
 }
 
 ObjectTemplate FlipBookTemplate(std::string name) {
