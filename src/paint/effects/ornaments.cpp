@@ -37,4 +37,11 @@ void AlembicObject::Play() {
     _playable->Play(_clip);
 }
 
+void AlembicObject::OnFrame() {
+    if (_playClip) {
+        _playClip = false;
+        Play();
+    }
+}
+
 }  // namespace overcoat

@@ -50,14 +50,18 @@ private:
 /// Plays one recorded clip on request.
 class AlembicObject : public Component {
 public:
-    AlembicObject(Ref<Animator> playable, std::string clip)
-        : _playable(std::move(playable)), _clip(std::move(clip)) {}
+    /// With `playClip`, it plays the clip once in its first frame.
+    AlembicObject(Ref<Animator> playable, std::string clip, bool playClip = false)
+        : _playable(std::move(playable)), _clip(std::move(clip)), _playClip(playClip) {}
 
     void Play();
 
 private:
+    void OnFrame() override;
+
     Ref<Animator> _playable;
     std::string _clip;
+    bool _playClip;
 };
 
 }  // namespace overcoat

@@ -10,6 +10,7 @@
 #include "progression/menu/menu_character_rotator.h"
 #include "scenes/loot/loot_widgets.h"
 #include "scenes/loot/stage.h"
+#include "scenes/menu/menu_props.h"
 #include "scenes/weapons/character_weapons.h"
 #include "weapons/cards/preview_weapon.h"
 #include "weapons/decor/player_gun.h"
@@ -67,6 +68,7 @@ MenuStage BuildMenuStage(SceneObject& menu) {
 
     BuildSurroundings(stage, *parts.camera);
     BuildCharacter(stage, tuning, parts);
+    BuildMenuProps(stage);
     return parts;
 }
 
