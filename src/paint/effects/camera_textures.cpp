@@ -54,7 +54,14 @@ void CameraPlane::UpdateFov() {
     Object().Rotate(Vec3::Right() * kQuarterTurn);
     const float height =
         2.0F * distance * std::tan(_mainCamera->FieldOfView() / 2.0F * kDegToRad) / kPlaneSize;
-    Object().SetLocalScale({height * Screen::Size().x / Screen::Size().y, 1.0F, height});
+    _fittedTo = Screen::Size();
+    Object().SetLocalScale({height * _fittedTo.x / _fittedTo.y, 1.0F, height});
+}
+
+void CameraPlane::OnAfterFrame() {
+    if (_mainCamera && Screen::Size() != _fittedTo) {
+        UpdateFov();
+    }
 }
 
 void CameraToPlaneTexture::Init() {

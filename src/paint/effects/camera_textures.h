@@ -28,7 +28,8 @@ private:
     RenderTexturePtr _depthTexture;
 };
 
-/// Fits its object, a plane of 10 by 10 units, over the whole view of the main camera.
+/// Fits its object, a plane of 10 by 10 units, over the whole view of the main camera, and fits
+/// it again whenever the screen changes its size.
 class CameraPlane : public Component {
 public:
     void Init();
@@ -36,7 +37,10 @@ public:
     void UpdateFov();
 
 private:
+    void OnAfterFrame() override;
+
     Ref<Camera> _mainCamera;
+    Vec2 _fittedTo;  ///< The screen's size in pixels when it was last fitted.
 };
 
 /// Shows a camera's picture on the renderer of its object.

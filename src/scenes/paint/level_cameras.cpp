@@ -8,6 +8,7 @@
 #include "platform/content/content.h"
 #include "platform/render/components/camera.h"
 #include "platform/ui/width_matched_lens.h"
+#include "scenes/paint/view_shade.h"
 
 namespace overcoat {
 namespace {
@@ -34,6 +35,7 @@ LevelCameras BuildLevelCameras(SceneObject& parent) {
     eye.Add<ui::WidthMatchedLens>(camera, kLargestLensGrowth);
     auto& shake = eye.Add<CameraShake>(tuning.Read<CameraShake::Settings>("shake"));
     eye.Add<CameraViewport>();
+    BuildViewShade(eye);
 
     return {.controller = cameras.Add<CamerasController>(camera),
             .follow = carrier.Add<CameraFollow>(follow, listener),
