@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/content/content_fields.h"
 #include "platform/math/curve.h"
 #include "platform/scene/component.h"
 
@@ -30,6 +31,7 @@ public:
         float terraform = 0.0F;  ///< The value that they rest at.
         Curve animationCurve;    ///< Over 0..1; the boxes get its distance from 1.
         float speed = 1.0F;      ///< Of the curve's time, a second.
+        CONTENT_FIELDS(terraform, animationCurve, speed)
     };
 
     explicit ShapeTransmutation(Settings settings) : _settings(std::move(settings)) {}

@@ -2,6 +2,7 @@
 
 #include "characters/motion/ping_pong_mover.h"
 #include "characters/motion/wobble_head.h"
+#include "foundation/effects/extend_box.h"
 #include "paint/effects/camera_textures.h"
 #include "paint/effects/ornaments.h"
 #include "platform/animation/animator.h"
@@ -38,11 +39,24 @@ void BuildScreen(SceneObject& stage, const ContentNode& tuning) {
     screen.Add<AlembicObject>(animator, "SwitchOn", true);
 }
 
+/// The paint that brims over the tins swells up now and then.
+void SwellSpills(SceneObject& stage, const ContentNode& tuning) {
+    SceneObject& spills = stage.Descendant("Spills");
+    for (SceneObject* spill : spills.Children()) {
+        spill->Add<ExtendBox>(tuning.Read<ExtendBox::Settings>("box"));
+    }
+    auto& swell =
+        spills.Add<ShapeTransmutation>(tuning.Read<ShapeTransmutation::Settings>("swell"));
+    const auto interval = tuning.Read<float>("interval");
+    swell.CallRepeating(interval, interval, [&swell] { swell.StartExtend(); });
+}
+
 }  // namespace
 
 void BuildMenuProps(SceneObject& stage) {
     const ContentNode tuning = Content::Load("tuning/menu.json")["props"];
     MoveBalloons(stage, tuning["balloons"]);
+    SwellSpills(stage, tuning["spills"]);
     BuildScreen(stage, tuning);
 }
 
