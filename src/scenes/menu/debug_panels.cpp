@@ -2,7 +2,9 @@
 
 #include "foundation/time/net_time.h"
 #include "match/lifecycle/win_counter.h"
+#include "paint/effects/broken_glass.h"
 #include "platform/device/services_settings.h"
+#include "platform/scene/scene.h"
 #include "progression/debug/cheats.h"
 #include "progression/wallet/wallet.h"
 #include "scenes/menu/debug_health_bar.h"
@@ -70,6 +72,15 @@ std::vector<Ref<ui::CanvasGroup>> InterfaceGroups(const SceneObject& root) {
     return groups;
 }
 
+/// Shows how the towers' glass shatters, and mends it after a while.
+void ShatterGlassForAWhile() {
+    for (BrokenGlass* glass : Scene::FindAll<BrokenGlass>()) {
+        if (glass->IsLive()) {
+            glass->BreakForAWhile();
+        }
+    }
+}
+
 }  // namespace
 
 void BuildDebugPanels(SceneObject& root, Wallet& wallet, WinCounter& winCounter) {
@@ -79,7 +90,7 @@ void BuildDebugPanels(SceneObject& root, Wallet& wallet, WinCounter& winCounter)
     auto& hide = root.Add<UIHideCheat>(InterfaceGroups(root));
     ui::Canvas& canvas = ScreenCanvas(root, "Debug", theme::kDebugOrder);
     ui::RectTransform& safeArea = SafeArea(canvas);
-    const ui::Layout& bar = Row(safeArea, Dock(kTopLeft, {20, -190}, {170, 52}), 6, kLeft);
+    const ui::Layout& bar = Row(safeArea, Dock(kTopLeft, {20, -190}, {228, 52}), 6, kLeft);
     const auto shortcut = [&](const char* name, const char* icon) -> Event<>& {
         return Button(bar, name, Sized({52, 52}), {.tone = Tone::Navy, .icon = icon})
             .button->onClick;
@@ -96,6 +107,7 @@ void BuildDebugPanels(SceneObject& root, Wallet& wallet, WinCounter& winCounter)
     shortcut("debug", "bug").Add([&menu] { menu.OpenMenu(); });
     shortcut("cheat", "coins").Add([cheat = AddMoneyCheat(wallet, winCounter)] { cheat.Press(); });
     shortcut("hide-ui", "minus").Add([&hide] { hide.Press(); });
+    shortcut("shatter", "tower").Add(ShatterGlassForAWhile);
     BuildDebugHealthBar(safeArea, Dock(kTopLeft, {20, -250}, {170, 22}));
 }
 
