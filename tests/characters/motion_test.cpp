@@ -1,7 +1,9 @@
 #include "characters/model/health_controller.h"
 #include "characters/motion/ping_pong_mover.h"
+#include "characters/motion/prop_motions.h"
 #include "characters/motion/wobble_head.h"
 #include "platform/core/time.h"
+#include "platform/physics/rigid_body.h"
 #include "support/near.h"
 #include "support/ui_fixture.h"
 
@@ -29,6 +31,45 @@ TEST_F(MotionTest, AWobbleSurvivesAFrameOfNoLength) {
     head.SetPosition({1, 0, 0});
     RunFor(0.2F);
     EXPECT_GT(Angle(head.Rotation(), Quat{}), 1.0F);
+}
+
+TEST_F(MotionTest, ASwayDiesDownThoughItCrossesUprightOverAndOver) {
+    SceneObject& head = Scene::Create("Head");
+    head.Add<WobbleHead>(WobbleHead::Settings{.maxWobble = 2.0F, .wobbleSpeed = 2.0F});
+    RunFrames(2);
+    head.SetPosition({1, 0, 0});
+    RunFor(0.5F);
+    EXPECT_GT(Angle(head.Rotation(), Quat{}), 0.1F);
+    RunFor(12.0F);
+    EXPECT_LT(Angle(head.Rotation(), Quat{}), 0.01F);
+}
+
+TEST_F(MotionTest, ADrumRollsInPlaceAndIsHeldOnlyPastTheLimitOnItsOwnSide) {
+    struct Case {
+        float minRotation, maxRotation, start, after;  ///< Degrees of the local X angle.
+    };
+    for (const Case& drum :
+         {Case{-180, 180, 10, 10}, Case{20, 60, 10, 10}, Case{-60, -20, -10, -10},
+          Case{-180, 30, 40, 30}, Case{-30, 180, -40, -30}}) {
+        SCOPED_TRACE(drum.start);
+        SceneObject& object = Scene::Create("Drum");
+        object.SetPosition({0, 3, 0});
+        object.SetLocalEulerAngles({drum.start, 0, 0});
+        object.Add<RigidBody>(RigidBody::Settings{.mass = 10, .useGravity = false});
+        object.Add<ValikRotator>(ValikRotator::Settings{drum.minRotation, drum.maxRotation});
+        RunFrames(1);
+        EXPECT_NEAR(DeltaAngle(0, object.LocalEulerAngles().x), drum.after, 0.01F);
+        object.Destroy();
+    }
+
+    SceneObject& roller = Scene::Create("Roller");
+    roller.SetPosition({0, 3, 0});
+    roller.Add<RigidBody>(RigidBody::Settings{.mass = 10});
+    roller.Add<ValikRotator>(ValikRotator::Settings{});
+    RunFor(1.0F);
+    EXPECT_THAT(roller.Position(), IsNear({0, 3, 0}));
+    EXPECT_GT(Angle(roller.Rotation(), Quat{}), 30.0F);
+    EXPECT_EQ(roller.Get<RigidBody>().CentreOfMass(), Vec3{});
 }
 
 TEST_F(MotionTest, TheHealthBarsTrailWaitsAndThenFollows) {

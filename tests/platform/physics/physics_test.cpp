@@ -150,6 +150,28 @@ TEST_F(PhysicsTest, ABallBouncesAsHardAtAnySpeedAndReportsEachBounceOnce) {
     }
 }
 
+TEST_F(PhysicsTest, ABodyTurnsAboutItsCollidersMiddleOrAboutTheCentreOfMassThatItIsGiven) {
+    const auto spun = [this](std::optional<Vec3> centre) {
+        SceneObject& body = Scene::Create("Drum");
+        body.SetPosition({0, 10, 0});
+        body.Add<Collider>(BoxShape{.center = {0, 2, 0}});
+        auto& rigid =
+            body.Add<RigidBody>(RigidBody::Settings{.angularDrag = 0, .useGravity = false});
+        if (centre) {
+            rigid.SetCentreOfMass(*centre);
+        }
+        rigid.SetAngularVelocity({kPi, 0, 0});
+        RunFor(1);
+        const Vec3 place = body.Position();
+        body.Destroy();
+        return place;
+    };
+    // Half a turn about the box's middle, two units above the origin, takes the origin four up.
+    EXPECT_THAT(spun(std::nullopt), IsNear({0, 14, 0}, 0.1F));
+    EXPECT_THAT(spun(Vec3{}), IsNear({0, 10, 0}, 0.001F));
+    EXPECT_THAT(spun(Vec3{0, 1, 0}), IsNear({0, 12, 0}, 0.1F));
+}
+
 TEST_F(PhysicsTest, ShardsWaitFlyAndComeToRestOnTheFloorAlikeInEveryRun) {
     const auto shatter = [this] {
         Restart();
