@@ -4,7 +4,9 @@
 
 #include "foundation/save/save_controller.h"
 #include "foundation/time/net_time.h"
+#include "paint/effects/broken_glass.h"
 #include "platform/input/input_queue.h"
+#include "platform/render/components/mesh_renderer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "services/adverts/app_lovin_manager.h"
@@ -80,6 +82,31 @@ TEST_F(DebugPanels, TheMenuShowsTheDateOfThePlayTimeRulesWheneverItIsOpen) {
         // Without a date host, the device's clock.
         EXPECT_THAT(date.GetText(), testing::StartsWith("2030-01-01 12:00:")) << opening;
         Play("tap close\nwait 0.6");
+    }
+}
+
+TEST_F(DebugPanels, TheShatterShortcutBreaksTheTowersGlassForAWhile) {
+    LaunchWithDebug();
+    StartMatch();
+    std::vector<BrokenGlass*> towers;
+    for (BrokenGlass* glass : Scene::FindAll<BrokenGlass>()) {
+        if (glass->IsLive()) {
+            towers.push_back(glass);
+        }
+    }
+    ASSERT_EQ(towers.size(), 3U);
+    const auto isShown = [](const BrokenGlass* glass) {
+        return glass->Object().FindAllInChildren<MeshRenderer>().at(0)->IsEnabled();
+    };
+    Play("tap shatter\nwait 0.5");
+    for (const BrokenGlass* glass : towers) {
+        EXPECT_TRUE(glass->IsBroken());
+        EXPECT_TRUE(isShown(glass));
+    }
+    Play("wait 5");
+    for (const BrokenGlass* glass : towers) {
+        EXPECT_FALSE(glass->IsBroken());
+        EXPECT_FALSE(isShown(glass));
     }
 }
 
