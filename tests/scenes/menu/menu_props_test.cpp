@@ -1,4 +1,5 @@
 #include "match/settings/game_settings.h"
+#include "paint/effects/camera_textures.h"
 #include "paint/effects/ornaments.h"
 #include "platform/render/components/camera.h"
 #include "platform/render/components/mesh_renderer.h"
@@ -87,6 +88,23 @@ TEST_F(MenuProps, ThePatternBehindTheTrackScrollsByATileAndStartsOver) {
     }
     EXPECT_LT(farthest, 256.0F);
     EXPECT_TRUE(startedOver);
+}
+
+TEST_F(MenuProps, TheSeaFindsTheIslandInThePictureThatTheShoreCameraDrawsOnDemand) {
+    const auto& depth = The<DepthCamera>();
+    EXPECT_FALSE(depth.Object().Get<Camera>().IsLive());
+    const Material& sea =
+        *Named("MenuStage").Descendant("Sea").Get<MeshRenderer>().SharedMaterial();
+    ASSERT_NE(depth.GetTexture(), nullptr);
+    EXPECT_EQ(sea.GetTexture("_DepthTex"), depth.GetTexture());
+
+    // The island's middle, where the character stands, maps to where the camera sees it.
+    const Vec3 middle = Named("MenuCharacter").Position();
+    const Vec3 seen = depth.Object().Get<Camera>().WorldToViewportPoint(middle);
+    const Vec4 u = sea.GetVector("_DepthTexU");
+    const Vec4 v = sea.GetVector("_DepthTexV");
+    EXPECT_NEAR(u.x * middle.x + u.y * middle.z + u.z, seen.x, 0.001F);
+    EXPECT_NEAR(v.x * middle.x + v.y * middle.z + v.z, seen.y, 0.001F);
 }
 
 }  // namespace
