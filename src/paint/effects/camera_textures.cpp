@@ -55,11 +55,12 @@ void CameraPlane::UpdateFov() {
     const float height =
         2.0F * distance * std::tan(_mainCamera->FieldOfView() / 2.0F * kDegToRad) / kPlaneSize;
     _fittedTo = Screen::Size();
+    _fittedFov = _mainCamera->FieldOfView();
     Object().SetLocalScale({height * _fittedTo.x / _fittedTo.y, 1.0F, height});
 }
 
 void CameraPlane::OnAfterFrame() {
-    if (_mainCamera && Screen::Size() != _fittedTo) {
+    if (_mainCamera && (Screen::Size() != _fittedTo || _mainCamera->FieldOfView() != _fittedFov)) {
         UpdateFov();
     }
 }

@@ -29,7 +29,7 @@ private:
 };
 
 /// Fits its object, a plane of 10 by 10 units, over the whole view of the main camera, and fits
-/// it again whenever the screen changes its size.
+/// it again whenever the screen changes its size or the camera its field of view.
 class CameraPlane : public Component {
 public:
     void Init();
@@ -40,7 +40,8 @@ private:
     void OnAfterFrame() override;
 
     Ref<Camera> _mainCamera;
-    Vec2 _fittedTo;  ///< The screen's size in pixels when it was last fitted.
+    Vec2 _fittedTo;           ///< The screen's size in pixels when it was last fitted.
+    float _fittedFov = 0.0F;  ///< And the camera's field of view, in degrees.
 };
 
 /// Shows a camera's picture on the renderer of its object.
