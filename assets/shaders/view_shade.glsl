@@ -1,5 +1,5 @@
-// A soft shade over the edges of the match's view, which draws the eye to the middle. It lies on a
-// frame of planes that spans -5..5 in X and Z and is fitted over the whole view.
+// A haze over the far edge of the match's view, where the sea runs on towards the horizon. It lies
+// on a strip of a plane that spans -5..5 in X and Z and is fitted over the whole view, with -Z up.
 #pragma queue overlay
 #pragma blend alpha
 #pragma depth_write off
@@ -7,17 +7,18 @@
 #pragma cull off
 #include "include/common.glsl"
 
-uniform vec4 _Color = vec4(0.12, 0.14, 0.28, 0.2);
+uniform vec4 _Color = vec4(1.0, 1.0, 1.0, 0.3);
 
-VARYING vec2 vPlace;  // -1..1 across the view.
+VARYING float vHeight;  // -1 at the view's bottom edge, 1 at its top.
 
 #ifdef VERTEX
 void main() {
-    vPlace = aPosition.xz / 5.0;
+    vHeight = -aPosition.z / 5.0;
     gl_Position = ToClip(WorldPosition());
 }
 #else
 void main() {
-    fragColor = vec4(_Color.rgb, _Color.a * Ramp(0.75, 1.4, length(vPlace)));
+    float rise = Ramp(0.55, 1.0, vHeight);
+    fragColor = vec4(_Color.rgb, _Color.a * rise * rise);
 }
 #endif

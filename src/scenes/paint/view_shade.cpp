@@ -12,29 +12,23 @@ namespace overcoat {
 
 namespace {
 
-/// The plane that the view spans, and the clear middle that the frame leaves, in its units.
+/// The plane that the view spans, and where in it the haze begins, in its units from the middle.
 constexpr float kSide = 10.0F;
-constexpr float kClear = 5.2F;
+constexpr float kHazeStart = 2.75F;
 
-/// Four strips around the clear middle, which is never shaded and so need not be drawn.
-MeshData Frame() {
-    const float band = (kSide - kClear) / 2.0F;
-    const float offset = (kSide - band) / 2.0F;
-    MeshData frame;
-    for (const float side : {-1.0F, 1.0F}) {
-        frame.Append(shapes::Plane({kSide, band}).Transform(Mat4::Compose({0, 0, side * offset})));
-        frame.Append(shapes::Plane({band, kClear}).Transform(Mat4::Compose({side * offset, 0, 0})));
-    }
-    return frame;
+/// A strip along the far edge of the view, the only part that is ever hazed.
+MeshData Band() {
+    const float band = kSide / 2.0F - kHazeStart;
+    return shapes::Plane({kSide, band}).Transform(Mat4::Compose({0, 0, -kHazeStart - band / 2.0F}));
 }
 
 }  // namespace
 
 void BuildViewShade(SceneObject& eye) {
-    SceneObject& shade = eye.AddChild("ViewShade");
+    SceneObject& shade = eye.AddChild("ViewHaze");
     MaterialPtr material = Material::Create("view_shade");
     material->SetColor("_Color", Content::Load("tuning/cameras.json").Read<Color>("viewShade"));
-    shade.Add<MeshRenderer>(Mesh::Create(Frame()), std::move(material)).SetCastsShadow(false);
+    shade.Add<MeshRenderer>(Mesh::Create(Band()), std::move(material)).SetCastsShadow(false);
     shade.Add<CameraPlane>().Init();
 }
 

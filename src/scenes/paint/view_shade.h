@@ -4,8 +4,8 @@ namespace overcoat {
 
 class SceneObject;
 
-/// Shades the edges of the main camera's view, from a frame just beyond its near clip. The main
-/// camera is on `eye`.
+/// Hazes the far edge of the main camera's view, where the sea runs on, from a strip just beyond
+/// its near clip. The main camera is on `eye`.
 void BuildViewShade(SceneObject& eye);
 
 }  // namespace overcoat

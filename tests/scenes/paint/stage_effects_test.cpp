@@ -16,10 +16,10 @@ protected:
     const playtest::BareArena arena{1};
 };
 
-TEST_F(ArenaEffects, TheViewShadeCoversTheMatchViewAlsoAfterTheWindowChanges) {
-    const SceneObject& shade = arena.cameras.levelCamera->Object().Descendant("ViewShade");
+TEST_F(ArenaEffects, TheHazeReachesTheCornersOfTheMatchViewAlsoAfterTheWindowChanges) {
+    const SceneObject& haze = arena.cameras.levelCamera->Object().Descendant("ViewHaze");
     const auto corner = [&] {
-        return arena.cameras.levelCamera->WorldToViewportPoint(shade.TransformPoint({5, 0, 5}));
+        return arena.cameras.levelCamera->WorldToViewportPoint(haze.TransformPoint({5, 0, -5}));
     };
     const auto isACorner = [](Vec3 point) {
         return std::abs(std::abs(point.x - 0.5F) - 0.5F) < 0.001F &&
