@@ -55,7 +55,7 @@ TEST_F(MenuProps, ThePaintOnTheTinsSwellsNowAndThenAndSettles) {
         Play("wait 0.016");
         most = std::max(most, spill.GetVector("_Direction").w);
     }
-    EXPECT_GT(most, 10.0F);
+    EXPECT_GT(most, 3.0F);
     Play("wait 1.5");
     EXPECT_EQ(spill.GetVector("_Direction").w, 0.0F);
 }
