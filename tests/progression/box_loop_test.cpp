@@ -89,7 +89,14 @@ TEST_F(BoxLoopTest, TheWallsSwellOutwardAndThePedestalsLightsRunFromEachOpening)
         EXPECT_NEAR(lightsTime(), 1.0F, 0.1F);
         TakeCards();
     }
-    for (const ExtendBox* wall : Scene::FindAll<ExtendBox>()) {
+    // The menu's tins swell too.
+    std::vector<const ExtendBox*> walls;
+    for (const ExtendBox* box : Scene::FindAll<ExtendBox>()) {
+        if (box->Object().IsInside(The<LootBoxAnimator>().Object())) {
+            walls.push_back(box);
+        }
+    }
+    for (const ExtendBox* wall : walls) {
         const Material& material = wall->Object().Get<Renderer>().OwnMaterial();
         EXPECT_FLOAT_EQ(material.GetFloat("_Strenght"), 5.0F + 20.0F * 0.8F);
         const Vec4 direction = material.GetVector("_Direction");
@@ -101,7 +108,7 @@ TEST_F(BoxLoopTest, TheWallsSwellOutwardAndThePedestalsLightsRunFromEachOpening)
             0.0F)
             << wall->Object().Name();
     }
-    EXPECT_EQ(Scene::FindAll<ExtendBox>().size(), 5U);
+    EXPECT_EQ(walls.size(), 5U);
 }
 
 }  // namespace
