@@ -1,6 +1,8 @@
 #include "characters/motion/ping_pong_mover.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 
 #include "foundation/math/tween.h"
 #include "platform/content/content_node.h"
@@ -12,6 +14,16 @@ namespace overcoat {
 namespace {
 
 constexpr std::array<Vec3, 3> kAxes = {Vec3::Forward(), Vec3::Right(), Vec3::Up()};
+
+/// A start drawn for the place where the mover stands, from numbers of its own: a decoration
+/// leaves the game's random draws, and so the match, as they would be without it.
+float StartAt(Vec3 place) {
+    const auto bits = [](float value) {
+        return std::uint64_t{std::bit_cast<std::uint32_t>(value)};
+    };
+    RandomStream stream((bits(place.x) << 32U) ^ (bits(place.z) << 7U) ^ bits(place.y) ^ 1U);
+    return stream.Value();
+}
 
 }  // namespace
 
@@ -28,7 +40,7 @@ void PingPongMover::SetSwing(Axis moveAxis, float amplitude) {
 void PingPongMover::OnCreate() {
     _centre = Object().LocalPosition();
     if (_settings.rangeStartPosition) {
-        _time = Random::Value();
+        _time = StartAt(Object().Position());
     }
     Place();
 }

@@ -12,9 +12,10 @@ public:
 
     struct Settings {
         Axis moveAxis = Axis::Up;
-        float amplitude = 0.0F;           ///< To each side.
-        float frequency = 1.0F;           ///< Cycles per second.
-        bool rangeStartPosition = false;  ///< Starts anywhere instead of at the far end.
+        float amplitude = 0.0F;  ///< To each side.
+        float frequency = 1.0F;  ///< Cycles per second.
+        /// Starts anywhere instead of at the far end, by its place in the world.
+        bool rangeStartPosition = false;
         bool enableOnAwake = true;
         OPTIONAL_CONTENT_FIELDS(moveAxis, amplitude, frequency, rangeStartPosition, enableOnAwake)
     };
