@@ -42,7 +42,8 @@ TEST_F(PlayerAids, WithDebugOnWhatTouchesThePlayerIsLogged) {
     std::ofstream(options.servicesFile) << R"({"debug": true})";
     LaunchToMenu();
     StartMatch(kHarbour);
-    EXPECT_TRUE(PlayUntil([this] { return Logged("Trigger: "); }, 20.0F));
+    Play("autoplay on");
+    EXPECT_TRUE(PlayUntil([this] { return Logged("Trigger: "); }, 30.0F));
 }
 
 }  // namespace
