@@ -44,6 +44,8 @@ MeshPtr BuildSurface(SceneObject& root, std::string name, const SurfaceMesh& sur
     material->SetFloat("_MaskSpan",
                        static_cast<float>(layout.textureSize) / SurfaceMesh::kTexelsPerUnit);
     const MeshPtr mesh = Mesh::Create(std::move(layout.mesh));
+    // Its collider has the positions, and brushes draw on the canvas.
+    mesh->KeepVerticesOnGpu();
     object.Add<MeshRenderer>(mesh, material).SetCastsShadow(true);
     object.Add<PaintableRenderer>(
         PaintableRenderer::Settings{.textureSize = layout.textureSize,

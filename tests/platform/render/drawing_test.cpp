@@ -102,6 +102,20 @@ TEST_F(DrawingTest, CamerasDrawTheirLayersInOrderOfDepthOrIntoATexture) {
     EXPECT_THAT(PixelOf(second.TargetTexture()->Read(), 15, 10), LooksLike(Color::Clear()));
 }
 
+TEST_F(DrawingTest, AMeshKeptOnTheGpuDrawsWithoutItsVerticesUntilItIsSetAnew) {
+    const MeshPtr& mesh = Add(shapes::Quad({4, 4}), "unlit", kRed).GetMesh();
+    mesh->KeepVerticesOnGpu();
+    EXPECT_THAT(SeenAt({}), LooksLike(kRed));
+    EXPECT_TRUE(mesh->Data().vertices.empty());
+    EXPECT_FALSE(mesh->Data().subMeshes.front().empty());
+    EXPECT_THAT(SeenAt({1, 1, 0}), LooksLike(kRed));
+
+    mesh->Set(shapes::Quad({12, 12}));
+    EXPECT_FALSE(mesh->Data().vertices.empty());
+    EXPECT_THAT(SeenAt({5, 5, 0}), LooksLike(kRed));
+    EXPECT_TRUE(mesh->Data().vertices.empty());
+}
+
 TEST_F(DrawingTest, TexturesStandUprightAndTakeUpdatesBeforeAndAfterTheirFirstDraw) {
     Bitmap dot(1, 1);
     dot.pixels = {255, 0, 0, 255};

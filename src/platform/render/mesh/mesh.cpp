@@ -93,6 +93,9 @@ const MeshBuffers& Mesh::Buffers(const Gpu& gpu) const {
     if (!_buffers.Exists() || !_isUploaded) {
         _buffers.Upload(gpu, _data);
         _isUploaded = true;
+        if (_keepsVerticesOnGpu) {
+            std::vector<Vertex>().swap(_data.vertices);
+        }
     }
     return _buffers;
 }

@@ -45,6 +45,9 @@ public:
 
     /// The copy on the GPU, brought up to date.
     const MeshBuffers& Buffers(const Gpu& gpu) const;
+    /// For geometry that is only ever drawn: its vertices leave memory once they are on the GPU,
+    /// and `Data()` keeps only the triangles. A later `Set` brings them back.
+    void KeepVerticesOnGpu() { _keepsVerticesOnGpu = true; }
 
 private:
     struct Coarser {
@@ -52,12 +55,14 @@ private:
         MeshPtr mesh;
     };
 
-    MeshData _data;
+    /// Mutable because an upload may take its vertices away (`KeepVerticesOnGpu`).
+    mutable MeshData _data;
     Bounds _bounds;
     std::vector<std::vector<Vertex>> _blendShapes;
     std::vector<Coarser> _coarser;
     mutable MeshBuffers _buffers;
     mutable bool _isUploaded = false;
+    bool _keepsVerticesOnGpu = false;
 };
 
 }  // namespace overcoat
