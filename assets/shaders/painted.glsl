@@ -1,6 +1,5 @@
 // A surface with thick wet paint on it. FLOOR adds tiles and ripples, USE_SPECULAR the gloss, and PAINT_DEATH_ON the
-// sweep that greys a beaten team's paint. BARE draws only the surface under the paint, for the parts that no paint
-// has reached. It fills the screen, so every instruction counts.
+// sweep that greys a beaten team's paint. It fills the screen, so every instruction counts.
 #pragma queue scenery
 #include "include/lighting.glsl"
 
@@ -82,28 +81,12 @@ vec3 PaintColor(vec4 shares) {
     return color;
 }
 
-// A step of one screen pixel towards the upper left, in units of the surface.
-vec2 Aslant() {
-    return (dFdy(vUv) - 0.8 * dFdx(vUv)) * _MaskSpan;
-}
-
-// About the pixels to a unit.
-float Sharpness(vec2 aslant) {
-    return inversesqrt(max(dot(aslant, aslant), 1e-8));
-}
-
-#ifdef BARE
-void main() {
-    vec3 light = TwoTone(vNormal, Sunlight(vLightCoord));
-    fragColor = vec4(BareColor(Sharpness(Aslant())) * light, 1.0);
-}
-#else
 void main() {
     vec4 lumps = texture(_MainTex, vLumpsPlace) - 0.5;
     // The mask is read a second time a little towards the light, at the screen's upper left; the difference is the
     // slope of the paint's rim.
-    vec2 aslant = Aslant();
-    float sharpness = Sharpness(aslant);
+    vec2 aslant = (dFdy(vUv) - 0.8 * dFdx(vUv)) * _MaskSpan;
+    float sharpness = inversesqrt(max(dot(aslant, aslant), 1e-8));  // About the pixels to a unit.
     vec4 mask = texture(_PaintMaskTex, vUv);
     vec4 beside = texture(_PaintMaskTex, vUv + aslant * (sharpness * (0.24 / _MaskSpan)));
 
@@ -140,5 +123,4 @@ void main() {
     vec3 color = mix(bare * light, paint * (0.25 + 0.78 * light), cover);
     fragColor = vec4(color, 1.0);
 }
-#endif
 #endif

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "paint/masks/bare_split.h"
-#include "platform/render/mesh/mesh.h"
 #include "platform/render/mesh/mesh_data.h"
 
 namespace overcoat {
@@ -21,9 +19,9 @@ MeshData Floor() {
     return floor;
 }
 
-float AreaOf(const MeshData& mesh, std::size_t subMesh = 0) {
+float AreaOf(const MeshData& mesh) {
     float area = 0.0F;
-    const MeshData::Indices& indices = mesh.subMeshes.at(subMesh);
+    const MeshData::Indices& indices = mesh.subMeshes.front();
     for (std::size_t i = 0; i < indices.size(); i += 3) {
         const auto corner = [&](std::size_t n) { return mesh.vertices[indices[i + n]].position; };
         area += Cross(corner(1) - corner(0), corner(2) - corner(0)).Length() / 2.0F;
@@ -45,34 +43,6 @@ TEST(MaskMapTest, CutsOutExactlyTheTilesThatBrushesReach) {
         EXPECT_NEAR(vertex.position.x, vertex.uv.x * kSide, 0.001F);
         EXPECT_NEAR(vertex.position.z, vertex.uv.y * kSide, 0.001F);
     }
-}
-
-TEST(MaskMapTest, SplitsAFloorIntoTheTilesThatPaintMayReachAndTheRest) {
-    MeshData floor = Floor();
-    for (Vertex& vertex : floor.vertices) {
-        vertex.color = Color{vertex.uv.x, vertex.uv.y, 0.5F, 1.0F};
-    }
-    BareSplit split(floor);
-    const float whole = kSide * kSide;
-    const MeshPtr bare = split.Reset();
-    EXPECT_FLOAT_EQ(AreaOf(bare->Data(), 0), 0.0F);
-    EXPECT_NEAR(AreaOf(bare->Data(), 1), whole, 0.01F);
-
-    const MaskMap map(floor, {});
-    TileBits reached;
-    map.Mark({{20.5F, -1, 20.5F}, {20.6F, 1, 20.6F}}, 0, reached);  // One tile.
-    const MeshPtr split1 = split.Reach(reached);
-    ASSERT_NE(split1, nullptr);
-    // The tile and its eight neighbours, which sampling reads too.
-    EXPECT_NEAR(AreaOf(split1->Data(), 0), 9.0F, 0.001F);
-    EXPECT_NEAR(AreaOf(split1->Data(), 1), whole - 9.0F, 0.01F);
-    for (const Vertex& vertex : split1->Data().vertices) {
-        EXPECT_NEAR(vertex.color.r, vertex.uv.x, 0.001F);  // Cut points carry what vertices do.
-        EXPECT_NEAR(vertex.color.g, vertex.uv.y, 0.001F);
-    }
-    EXPECT_EQ(split.Reach(reached), nullptr);  // Nothing new: the mesh stays.
-
-    EXPECT_NEAR(AreaOf(split.Reset()->Data(), 1), whole, 0.01F);
 }
 
 }  // namespace

@@ -99,7 +99,6 @@ void CombineDraw::DrawPass(const std::vector<Brush>& batch, BrushPass& pass,
     TileBits tiles = change;
     tiles.AlsoVisit(_lastChange);
     _lastChange = change;
-    _paintable->Reach(change);
 
     _paintable->SwapMask();
     commands.SetRenderTarget(_paintable->GetMask(2));

@@ -35,17 +35,6 @@ Vec2 CornerOfTile(int u, int v) {
     return Vec2{static_cast<float>(u), static_cast<float>(v)} / TileBits::kTiles;
 }
 
-/// The point a share of the way from `from` to `to`, with all that a vertex carries.
-Vertex Between(const Vertex& from, const Vertex& to, float share) {
-    return {.position = Lerp(from.position, to.position, share),
-            .normal = Lerp(from.normal, to.normal, share).Normalized(),
-            .uv = Lerp(from.uv, to.uv, share),
-            .color = Lerp(from.color, to.color, share),
-            .finish = {.glow = Lerp(from.finish.glow, to.finish.glow, share),
-                       .gloss = Lerp(from.finish.gloss, to.finish.gloss, share),
-                       .outline = Lerp(from.finish.outline, to.finish.outline, share)}};
-}
-
 /// Keeps the part of a convex polygon where `axis` of the texture coordinate lies on the `side` of
 /// `limit`: 1 for above, -1 for below.
 void Clip(std::vector<Vertex>& polygon, float Vec2::*axis, float limit, float side) {
@@ -61,13 +50,13 @@ void Clip(std::vector<Vertex>& polygon, float Vec2::*axis, float limit, float si
         if (startsInside == (inside(to) >= 0.0F)) {
             continue;
         }
-        // Always from the lower end, so that both triangles of an edge, and the pieces on both
-        // sides of the limit, find the very same point.
-        if (from.uv.*axis > to.uv.*axis) {
+        // Always from the inside, so that both triangles of an edge find the very same point.
+        if (!startsInside) {
             std::swap(from, to);
         }
-        const float share = (limit - from.uv.*axis) / (to.uv.*axis - from.uv.*axis);
-        Vertex cut = Between(from, to, share);
+        const float share = inside(from) / (inside(from) - inside(to));
+        Vertex cut{.position = Lerp(from.position, to.position, share),
+                   .uv = Lerp(from.uv, to.uv, share)};
         cut.uv.*axis = limit;
         polygon.push_back(cut);
     }
@@ -91,47 +80,6 @@ void TileBits::Mark(const Rect& area, std::size_t bit) {
             _bits[IndexOfTile(u, v)] |= 1U << bit;
         }
     }
-}
-
-void TileBits::Include(const TileBits& other) {
-    for (std::size_t i = 0; i < _bits.size(); ++i) {
-        _bits[i] |= other._bits[i];
-    }
-}
-
-bool TileBits::Holds(const TileBits& other) const {
-    for (std::size_t i = 0; i < _bits.size(); ++i) {
-        if (_bits[i] == 0 && other._bits[i] != 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
-TileBits TileBits::Grown() const {
-    TileBits grown;
-    for (int v = 0; v < kTiles; ++v) {
-        for (int u = 0; u < kTiles; ++u) {
-            if (_bits[IndexOfTile(u, v)] == 0) {
-                continue;
-            }
-            for (int nearV = std::max(v - 1, 0); nearV <= std::min(v + 1, kTiles - 1); ++nearV) {
-                for (int nearU = std::max(u - 1, 0); nearU <= std::min(u + 1, kTiles - 1);
-                     ++nearU) {
-                    grown._bits[IndexOfTile(nearU, nearV)] = 1;
-                }
-            }
-        }
-    }
-    return grown;
-}
-
-TileBits TileBits::Inverted() const {
-    TileBits inverted;
-    for (std::size_t i = 0; i < _bits.size(); ++i) {
-        inverted._bits[i] = _bits[i] == 0 ? 1 : 0;
-    }
-    return inverted;
 }
 
 std::vector<Rect> TileBits::RunsIn(const Rect& area) const {
@@ -167,21 +115,14 @@ Bitmap TileBits::ToBitmap() const {
 }
 
 MaskMap::MaskMap(const MeshData& mesh, const Mat4& toWorld) {
-    const auto inWorld = [&](const Vertex& vertex) {
-        Vertex moved = vertex;
-        moved.position = toWorld.TransformPoint(vertex.position);
-        moved.normal = toWorld.TransformVector(vertex.normal).Normalized();
-        return moved;
-    };
     for (const MeshData::Indices& indices : mesh.subMeshes) {
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-            const std::array<Vertex, 3> vertices{inWorld(mesh.vertices[indices[i]]),
-                                                 inWorld(mesh.vertices[indices[i + 1]]),
-                                                 inWorld(mesh.vertices[indices[i + 2]])};
-            const auto& [a, b, c] = vertices;
-            const Vec3 corner = a.position;
-            const Vec3 toB = b.position - corner;
-            const Vec3 toC = c.position - corner;
+            const Vertex& a = mesh.vertices[indices[i]];
+            const Vertex& b = mesh.vertices[indices[i + 1]];
+            const Vertex& c = mesh.vertices[indices[i + 2]];
+            const Vec3 corner = toWorld.TransformPoint(a.position);
+            const Vec3 toB = toWorld.TransformPoint(b.position) - corner;
+            const Vec3 toC = toWorld.TransformPoint(c.position) - corner;
             const Vec3 normal = Cross(toB, toC);
             if (normal.SqrLength() == 0.0F) {
                 continue;
@@ -190,7 +131,9 @@ MaskMap::MaskMap(const MeshData& mesh, const Mat4& toWorld) {
             const Vec3 weightB = Cross(toC, normal) / normal.SqrLength();
             const Vec3 weightC = Cross(normal, toB) / normal.SqrLength();
             _triangles.push_back({
-                .vertices = vertices,
+                .positions = {corner, toWorld.TransformPoint(b.position),
+                              toWorld.TransformPoint(c.position)},
+                .uvs = {a.uv, b.uv, c.uv},
                 .box = {corner + Min(Min(toB, toC), {}), corner + Max(Max(toB, toC), {})},
                 .area = {Lower(Lower(a.uv, b.uv), c.uv), Upper(Upper(a.uv, b.uv), c.uv)},
                 .uPerUnit = weightB * (b.uv.x - a.uv.x) + weightC * (c.uv.x - a.uv.x),
@@ -207,10 +150,9 @@ void MaskMap::Mark(const Bounds& box, std::size_t bit, TileBits& tiles) const {
         if (extents.x < 0.0F || extents.y < 0.0F || extents.z < 0.0F) {
             continue;
         }
-        const Vertex& corner = triangle.vertices[0];
-        const Vec3 offset = common.Center() - corner.position;
+        const Vec3 offset = common.Center() - triangle.positions[0];
         const Vec2 center =
-            corner.uv + Vec2{Dot(offset, triangle.uPerUnit), Dot(offset, triangle.vPerUnit)};
+            triangle.uvs[0] + Vec2{Dot(offset, triangle.uPerUnit), Dot(offset, triangle.vPerUnit)};
         const Vec2 reach{Dot(extents, Abs(triangle.uPerUnit)),
                          Dot(extents, Abs(triangle.vPerUnit))};
         tiles.Mark(
@@ -224,7 +166,10 @@ MeshData MaskMap::CutOut(const TileBits& tiles) const {
     std::vector<Vertex> polygon;
     for (const Triangle& triangle : _triangles) {
         for (const Rect& run : tiles.RunsIn(triangle.area)) {
-            polygon.assign(triangle.vertices.begin(), triangle.vertices.end());
+            polygon.clear();
+            for (std::size_t i = 0; i < triangle.uvs.size(); ++i) {
+                polygon.push_back({.position = triangle.positions[i], .uv = triangle.uvs[i]});
+            }
             for (const auto axis : {&Vec2::y, &Vec2::x}) {
                 Clip(polygon, axis, run.min.*axis, 1.0F);
                 Clip(polygon, axis, run.max.*axis, -1.0F);

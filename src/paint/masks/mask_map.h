@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "platform/math/geometry.h"
-#include "platform/render/mesh/mesh_data.h"
 
 namespace overcoat {
 
 struct Bitmap;
+struct MeshData;
 
 /// A coarse grid over a surface's texture, with a bit in each tile for each brush that may reach
 /// it. A pass skips the empty tiles, and in the others looks at their own brushes only.
@@ -19,14 +19,6 @@ public:
 
     /// `area` is in texture coordinates.
     void Mark(const Rect& area, std::size_t bit);
-    /// Marks every tile that `other` marks.
-    void Include(const TileBits& other);
-    /// Whether every tile that `other` marks is marked here too.
-    bool Holds(const TileBits& other) const;
-    /// The marked tiles and their neighbours, all with the first bit.
-    TileBits Grown() const;
-    /// The tiles that are not marked here, with the first bit.
-    TileBits Inverted() const;
     /// Has a pass visit the tiles that `other` marks, too.
     void AlsoVisit(const TileBits& other);
 
@@ -47,13 +39,13 @@ public:
 
     /// Sets a bit in every tile where the surface may be inside `box`.
     void Mark(const Bounds& box, std::size_t bit, TileBits& tiles) const;
-    /// What lies of the surface in the marked tiles, with world positions and all that its
-    /// vertices carry.
+    /// What lies of the surface in the marked tiles, with world positions.
     MeshData CutOut(const TileBits& tiles) const;
 
 private:
     struct Triangle {
-        std::array<Vertex, 3> vertices;  ///< With world positions and normals.
+        std::array<Vec3, 3> positions;
+        std::array<Vec2, 3> uvs;
         Bounds box;
         Rect area;
         Vec3 uPerUnit;  ///< How much u and v grow along each world axis.

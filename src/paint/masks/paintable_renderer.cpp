@@ -4,7 +4,6 @@
 #include "platform/render/components/mesh_renderer.h"
 #include "platform/render/graphics.h"
 #include "platform/render/material/material.h"
-#include "platform/render/mesh/mesh.h"
 #include "platform/render/texture/render_texture.h"
 
 namespace overcoat {
@@ -32,7 +31,6 @@ void PaintableRenderer::Init() {
     _renderer = Object().Get<MeshRenderer>();
     _drawWaves = Object().GetLayer() == Layer::Named("PaintablePlatform");
     InitMaterial();
-    InitSplit();
     DestroyTextures();
     WarmShaders();
 }
@@ -43,8 +41,7 @@ void PaintableRenderer::InitMaterial() {
         _materials.push_back(_settings.wallsRenderer->SharedMaterial());
     } else {
         _settings.wallsRenderer = nullptr;
-        const std::size_t slots = _settings.splitsBare ? 1 : kMostMaterials;
-        for (std::size_t i = 0; i < std::min(_renderer->MaterialCount(), slots); ++i) {
+        for (std::size_t i = 0; i < std::min(_renderer->MaterialCount(), kMostMaterials); ++i) {
             _renderer->OwnMaterial(i);
             _materials.push_back(_renderer->SharedMaterial(i));
         }
@@ -56,14 +53,6 @@ void PaintableRenderer::InitMaterial() {
             material->SetFloat("_SpecularMultiplier", _settings.specularMultiplier);
             material->SetFloat("_Roughness", _settings.roughness);
         }
-    }
-}
-
-void PaintableRenderer::InitSplit() {
-    _wholeMesh = _renderer->GetMesh();
-    if (_settings.splitsBare && _settings.canvas && !_settings.useDebugMask &&
-        _renderer->MaterialCount() > 1) {
-        _split.emplace(_wholeMesh->Data());
     }
 }
 
@@ -93,9 +82,6 @@ void PaintableRenderer::CreateTextures() {
     SetTexture(kPaintMask, _mask.first);
     SetTexture(kPaintWaves, _waves.second);
     ClearDeadRanges();
-    if (_split) {
-        _renderer->SetMesh(_split->Reset());
-    }
 }
 
 void PaintableRenderer::DestroyTextures() {
@@ -105,7 +91,6 @@ void PaintableRenderer::DestroyTextures() {
     _waves = {};
     SetTexture(kPaintMask, blank);
     SetTexture(kPaintWaves, blank);
-    _renderer->SetMesh(_wholeMesh);
 }
 
 void PaintableRenderer::SwapMask() {
@@ -113,15 +98,6 @@ void PaintableRenderer::SwapMask() {
     SetTexture(kPaintMask, _mask.second);
     if (_settings.wallsRenderer) {
         _renderer->OwnMaterial().SetTexture("_Mask", _mask.second);
-    }
-}
-
-void PaintableRenderer::Reach(const TileBits& tiles) {
-    if (!_split) {
-        return;
-    }
-    if (MeshPtr mesh = _split->Reach(tiles)) {
-        _renderer->SetMesh(std::move(mesh));
     }
 }
 

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "paint/colors/color_container.h"
-#include "paint/masks/bare_split.h"
 #include "platform/content/content_fields.h"
 #include "platform/render/resources.h"
 #include "platform/scene/component.h"
@@ -27,9 +25,6 @@ public:
         /// patches have margins.
         MeshPtr canvas = {};
         bool useDebugMask = false;  ///< Starts covered in the second colour set.
-        /// If set, the tiles that no paint has reached take the renderer's second material, which
-        /// draws only the bare surface (see `BareSplit`).
-        bool splitsBare = false;
         /// If set, paint shows on this renderer's shared material, and the surface's own only gets
         /// the mask, as "_Mask".
         Ref<MeshRenderer> wallsRenderer = {};
@@ -53,8 +48,6 @@ public:
     bool DrawWaves() const { return _drawWaves; }
 
     void SwapMask();
-    /// Paint may now lie in `tiles` of the mask.
-    void Reach(const TileBits& tiles);
     void SwapWawes();
     /// Index 1 is the texture that a pass reads; any other is the one that it writes.
     const RenderTexturePtr& GetMask(int index) const { return _mask.Get(index); }
@@ -82,7 +75,6 @@ private:
     };
 
     void InitMaterial();
-    void InitSplit();
     void WarmShaders() const;
     void SetTexture(PropertyId id, const TexturePtr& texture);
     void SetVector(PropertyId id, Vec4 value);
@@ -90,8 +82,6 @@ private:
 
     Settings _settings;
     Ref<MeshRenderer> _renderer;
-    MeshPtr _wholeMesh;  ///< What the renderer draws while the surface has no masks.
-    std::optional<BareSplit> _split;
     std::vector<MaterialPtr> _materials;  ///< The one or two that show paint.
     TexturePair _mask;
     TexturePair _waves;

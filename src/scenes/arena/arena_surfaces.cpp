@@ -44,17 +44,11 @@ MeshPtr BuildSurface(SceneObject& root, std::string name, const SurfaceMesh& sur
     material->SetFloat("_MaskSpan",
                        static_cast<float>(layout.textureSize) / SurfaceMesh::kTexelsPerUnit);
     const MeshPtr mesh = Mesh::Create(std::move(layout.mesh));
-    std::vector<MaterialPtr> materials{material};
-    if (isFloor) {
-        materials.push_back(material->Clone());
-        materials.back()->EnableKeyword("BARE");
-    }
-    object.Add<MeshRenderer>(mesh, materials).SetCastsShadow(true);
+    object.Add<MeshRenderer>(mesh, material).SetCastsShadow(true);
     object.Add<PaintableRenderer>(
         PaintableRenderer::Settings{.textureSize = layout.textureSize,
                                     .albedo = PaintLumps(),
                                     .canvas = Mesh::Create(std::move(layout.canvas)),
-                                    .splitsBare = isFloor,
                                     .useCustomColor = !isFloor,
                                     .useSpecular = true});
 
