@@ -11,7 +11,10 @@ namespace overcoat {
 
 namespace {
 
-/// The parts of a model that move under the prop's own shadow, which is drawn only once.
+/// Keeps a moving part out of the scenery's shadow map, which is drawn again whenever one of its
+/// casters moves: a float bobbing in every frame would redraw it in every frame, about as costly as
+/// the rest of a match frame on a software renderer. Floats sit on water and a turning part under
+/// its prop's own still shadow, so little of a shadow is lost.
 void StopShadows(SceneObject& node) {
     for (MeshRenderer* renderer : node.FindAllInChildren<MeshRenderer>()) {
         renderer->SetCastsShadow(false);
@@ -20,6 +23,7 @@ void StopShadows(SceneObject& node) {
 
 void AddMotions(SceneObject& node, const ContentNode& motions) {
     motions.AllowOnly({"bob", "sway", "slide", "roll", "body"});
+    StopShadows(node);
     if (motions.Has("bob")) {
         node.Add<PingPongMover>(motions.Read<PingPongMover::Settings>("bob"));
     }
@@ -28,12 +32,10 @@ void AddMotions(SceneObject& node, const ContentNode& motions) {
     }
     if (motions.Has("slide")) {
         node.Add<PaternMover>(motions.Read<PaternMover::Settings>("slide"));
-        StopShadows(node);
     }
     if (motions.Has("roll")) {
         node.Add<RigidBody>(motions.Read<RigidBody::Settings>("body"));
         node.Add<ValikRotator>(motions.Read<ValikRotator::Settings>("roll"));
-        StopShadows(node);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "platform/render/components/mesh_renderer.h"
 #include "playtest/bare_arena.h"
 #include "support/runtime_fixture.h"
 
@@ -51,6 +52,20 @@ TEST_F(MovingProps, FloatsBobAndSwayAndTheHarbourBeltsRun) {
     EXPECT_GT(mostTilt, 1.0F);  // Degrees.
     EXPECT_LT(mostTilt, 20.0F);
     EXPECT_LT(farthest, 2.13F);  // Never beyond one tile, where the hood hides it.
+}
+
+TEST_F(MovingProps, NothingThatMovesCastsIntoTheSceneryShadows) {
+    // A caster that moves has the shadow map drawn again in every frame.
+    constexpr int kHarbour = 2;
+    Show(kHarbour);
+    const std::vector<const SceneObject*> moving = {&Prop("buoy"), &Prop("duck"),
+                                                    &Prop("conveyor").Descendant("Slats"),
+                                                    &Prop("conveyor").Descendant("Crates")};
+    for (const SceneObject* node : moving) {
+        for (const MeshRenderer* renderer : node->FindAllInChildren<MeshRenderer>()) {
+            EXPECT_FALSE(renderer->CastsShadow()) << node->Name();
+        }
+    }
 }
 
 TEST_F(MovingProps, TheWindmillsWheelsTurnWhereTheyStand) {
