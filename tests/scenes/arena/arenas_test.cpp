@@ -14,6 +14,7 @@
 #include "platform/render/mesh/mesh.h"
 #include "playtest/bare_arena.h"
 #include "scenes/arena/plan/arena_rules.h"
+#include "support/content_mistakes.h"
 #include "support/runtime_fixture.h"
 
 namespace overcoat {
@@ -160,12 +161,7 @@ INSTANTIATE_TEST_SUITE_P(All, RealArena, testing::Range(1, kArenaCount));
 using ArenaFile = RuntimeFixture;
 
 TEST_F(ArenaFile, AMistakeIsRefusedWithItsReason) {
-    struct Mistake {
-        std::string good;
-        std::string bad;
-        std::string reason;
-    };
-    const std::vector<Mistake> mistakes{
+    const std::vector<ContentMistake> mistakes{
         {R"("charactersPerTeam": 3)", R"("charactersPerTeam": 5)", "3 teams of 3"},
         {R"({"at": [20, 105, -70], "lookAt": [0, 0, -6], "seconds": 0},)", "",
          "two or more points"},
@@ -181,16 +177,11 @@ TEST_F(ArenaFile, AMistakeIsRefusedWithItsReason) {
         {R"("model": "duck")", R"("model": "goose")", "name a model"},
         {R"("height": 3.6)", R"("hight": 3.6)", "hight"},
     };
-    for (const Mistake& mistake : mistakes) {
-        std::string text = Content::ReadText("arenas/trefoil.json");
-        text.replace(text.find(mistake.good), mistake.good.size(), mistake.bad);
-        const auto load = [file = ContentNode::Parse(text, "broken.json")] {
-            const ArenaPlan plan = ReadArenaPlan(file);
-            CheckArena(plan, file);
-            CheckMatchArena(plan, file, {.helpDistance = 18.0F, .deathPaintDistance = 160.0F});
-        };
-        EXPECT_THAT(load, testing::ThrowsMessage<ContentError>(testing::HasSubstr(mistake.reason)));
-    }
+    ExpectMistakesRefused("arenas/trefoil.json", mistakes, [](const ContentNode& file) {
+        const ArenaPlan plan = ReadArenaPlan(file);
+        CheckArena(plan, file);
+        CheckMatchArena(plan, file, {.helpDistance = 18.0F, .deathPaintDistance = 160.0F});
+    });
 }
 
 }  // namespace
