@@ -7,18 +7,11 @@
 #include "platform/render/components/mesh_renderer.h"
 #include "platform/render/gpu/gpu.h"
 #include "platform/render/graphics.h"
+#include "platform/render/mesh/full_target_quad.h"
 #include "platform/render/mesh/mesh.h"
-#include "platform/render/mesh/shapes.h"
 #include "platform/render/texture/render_texture.h"
 
 namespace overcoat {
-namespace {
-
-struct FullTargetQuad {
-    MeshPtr mesh = Mesh::Create(shapes::Quad({2.0F, 2.0F}));
-};
-
-}  // namespace
 
 void CommandList::SetRenderTarget(RenderTexturePtr target) {
     _target = std::move(target);

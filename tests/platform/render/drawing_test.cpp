@@ -22,6 +22,8 @@ namespace {
 constexpr Color kRed{1, 0, 0};
 constexpr Color kGreen{0, 1, 0};
 constexpr Color kBlue{0, 0, 1};
+/// The draw that brings the scene's picture into the window at the default quality, "Medium".
+constexpr int kDrawsOfThePicture = 1;
 
 Color PixelOf(const Bitmap& bitmap, int x, int y) {
     const std::uint8_t* pixel = bitmap.At(x, y);
@@ -84,6 +86,39 @@ TEST_F(DrawingTest, DrawsFrontFacesByDepthAndBlendsFromTheBackAtBothQualities) {
         EXPECT_THAT(SeenAt({-5, -5, 0}), LooksLike(kBlue));
         EXPECT_THAT(SeenAt({5, -5, 0}), LooksLike(Color{0.5F, 0.5F, 0}));
     }
+}
+
+/// Pixels whose red lies between black and full red: neither of the two colours drawn.
+int MixedPixels(const Bitmap& frame) {
+    constexpr int kLeast = 25;
+    constexpr int kMost = 230;
+    int mixed = 0;
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < frame.width; ++x) {
+            const int red = frame.At(x, y)[0];
+            mixed += red > kLeast && red < kMost ? 1 : 0;
+        }
+    }
+    return mixed;
+}
+
+TEST_F(DrawingTest, MediumSmoothsTheEdgesOfShapesButNotThePicturesOnThem) {
+    // A square tilted by 30 degrees: 80 pixels a side.
+    auto& square = Add(shapes::Quad({8, 8}), "unlit", kRed);
+    square.Object().SetEulerAngles({0, 0, 30});
+    RenderSettings::Current().quality = QualityLevel::Low;
+    EXPECT_EQ(MixedPixels(Graphics::ReadFrame()), 0);
+    RenderSettings::Current().quality = QualityLevel::Medium;
+    EXPECT_GT(MixedPixels(Graphics::ReadFrame()), 160);
+
+    // Red and black halves on a tilted plane that fills the view: a step in colour, not in depth.
+    Bitmap halves(2, 1);
+    halves.pixels = {255, 0, 0, 255, 0, 0, 0, 255};
+    square.Object().SetLocalScale(Vec3::All(10.0F));
+    square.Properties().SetColor("_Color", Color::White());
+    square.Properties().SetTexture("_MainTex",
+                                   Texture::Create(halves, {.filter = TextureFilter::Nearest}));
+    EXPECT_EQ(MixedPixels(Graphics::ReadFrame()), 0);
 }
 
 TEST_F(DrawingTest, CamerasDrawTheirLayersInOrderOfDepthOrIntoATexture) {
@@ -161,7 +196,7 @@ TEST_F(DrawingTest, ShadowsFollowTheirCastersAndAreNotDrawnAgainWhileThoseRest) 
 
     Graphics::Device()->TakeStats();
     RunFrames(1);
-    EXPECT_EQ(Graphics::Device()->TakeStats().draws, 2);
+    EXPECT_EQ(Graphics::Device()->TakeStats().draws, 2 + kDrawsOfThePicture);
 
     roof.Object().SetPosition({50, 8, 0});
     EXPECT_THAT(SeenAt(shadow), LooksLike(lit));
@@ -228,7 +263,7 @@ TEST_F(DrawingTest, WhatWaitsSwitchedOffIsCompiledBeforeItFirstShows) {
     stage->SetActive(true);
     RunFrames(1);
     const DrawStats stats = Graphics::Device()->TakeStats();
-    EXPECT_EQ(stats.draws, 10);
+    EXPECT_EQ(stats.draws, 10 + kDrawsOfThePicture);
     EXPECT_EQ(stats.programsCompiled, 0);
 }
 

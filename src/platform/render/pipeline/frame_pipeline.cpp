@@ -6,6 +6,8 @@
 #include "platform/device/screen.h"
 #include "platform/render/components/camera.h"
 #include "platform/render/components/renderer.h"
+#include "platform/render/material/material.h"
+#include "platform/render/mesh/full_target_quad.h"
 #include "platform/render/pipeline/registry.h"
 #include "platform/render/pipeline/scene_pass.h"
 #include "platform/render/pipeline/shadow_map.h"
@@ -123,11 +125,22 @@ const RenderTexture* FramePipeline::SceneTarget() {
         _sceneTarget = nullptr;
     } else if (!_sceneTarget || _sceneTarget->Width() != Screen::Width() ||
                _sceneTarget->Height() != Screen::Height()) {
-        _sceneTarget = RenderTexture::Create(
-            Screen::Width(), Screen::Height(),
-            {.hasDepth = true, .multisampled = true, .matchesWindow = _resolvesIntoWindow});
+        MakeSceneTarget();
     }
     return _sceneTarget.get();
+}
+
+void FramePipeline::MakeSceneTarget() {
+    const int width = Screen::Width();
+    const int height = Screen::Height();
+    _sceneTarget = RenderTexture::Create(width, height, {.hasDepth = true, .readableDepth = true});
+    if (!_edgeSmoothing) {
+        _edgeSmoothing = Material::Create("edge_smooth");
+    }
+    _edgeSmoothing->SetTexture("_MainTex", _sceneTarget);
+    _edgeSmoothing->SetTexture("_DepthTex", _sceneTarget->DepthTexture());
+    _edgeSmoothing->SetVector(
+        "_Texel", Vec3{1.0F / static_cast<float>(width), 1.0F / static_cast<float>(height)});
 }
 
 void FramePipeline::DrawWindowCameras(const std::vector<Camera*>& cameras) {
@@ -145,13 +158,9 @@ void FramePipeline::DrawWindowCameras(const std::vector<Camera*>& cameras) {
 }
 
 void FramePipeline::ShowSceneTarget() {
-    if (!_resolvesIntoWindow) {
-        _sceneTarget->Resolve(*_gpu);
-        _sceneTarget->CopyToWindow(*_gpu);
-    } else if (!_sceneTarget->ResolveIntoWindow(*_gpu)) {
-        _resolvesIntoWindow = false;
-        _sceneTarget = nullptr;
-    }
+    _gpu->SetTarget(nullptr);
+    _gpu->SetViewProjection({});
+    _gpu->Draw({Runtime::Service<FullTargetQuad>().mesh.get(), 0, _edgeSmoothing.get(), {}});
 }
 
 }  // namespace overcoat

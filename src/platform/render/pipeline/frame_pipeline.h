@@ -7,6 +7,7 @@
 #include "platform/render/gpu/display.h"
 #include "platform/render/gpu/gpu.h"
 #include "platform/render/pipeline/shader_warmer.h"
+#include "platform/render/resources.h"
 
 namespace overcoat {
 
@@ -36,8 +37,10 @@ public:
     Event<const WindowShape&> shapeChanged;
 
 private:
-    /// Where the window's cameras draw: a multisampled texture, or null for the window itself.
+    /// Where the window's cameras draw: a texture whose edges are smoothed on the way to the window
+    /// (`ShowSceneTarget`), or null for the window itself.
     const RenderTexture* SceneTarget();
+    void MakeSceneTarget();
     void DrawWindowCameras(const std::vector<Camera*>& cameras);
     void ShowSceneTarget();
     /// Follows the window's size, and tells of a change of its shape.
@@ -47,7 +50,7 @@ private:
     WindowShape _shape;  ///< As it was last told.
     std::optional<Gpu> _gpu;
     RenderTexturePtr _sceneTarget;
-    bool _resolvesIntoWindow = true;  ///< Saves a copy of the picture, until a driver refuses.
+    MaterialPtr _edgeSmoothing;
     ShaderWarmer _warmer;
 };
 

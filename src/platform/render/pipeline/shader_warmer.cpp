@@ -20,7 +20,7 @@ std::vector<std::uint64_t> CombinationOf(const Material& material, const RenderT
     Append(key, material.ProgramKey(), state.blend, state.depthTest, state.depthWrite);
     if (target != nullptr) {
         Append(key, target->Options().hasDepth, target->Options().multisampled,
-               target->Options().matchesWindow);
+               target->Options().readableDepth);
     }
     for (const PropertyBlock::Property& property : material.All()) {
         if (property.texture) {

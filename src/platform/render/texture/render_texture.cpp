@@ -12,17 +12,18 @@ namespace {
 /// The count that every OpenGL ES 3.0 device supports.
 constexpr GLsizei kSamples = 4;
 
-GLenum WindowFormat() {
-    GLint alphaBits = 0;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
-    return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
-}
-
 }  // namespace
 
 RenderTexture::RenderTexture(int width, int height, const RenderTextureOptions& options)
-    : Texture(width, height, options.sampling), _options(options) {}
+    : Texture(width, height, options.sampling), _options(options) {
+    if (options.readableDepth && options.multisampled) {
+        throw std::invalid_argument("Multisampled depth cannot be read");
+    }
+    if (options.hasDepth && options.readableDepth) {
+        _depthTexture.reset(
+            new Texture(width, height, {.filter = TextureFilter::Nearest}, Format::Depth));
+    }
+}
 
 RenderTexturePtr RenderTexture::Create(int width, int height, const RenderTextureOptions& options) {
     return std::make_shared<RenderTexture>(width, height, options);
@@ -62,34 +63,28 @@ void RenderTexture::Resolve(const Gpu& gpu) const {
     }
 }
 
-void RenderTexture::CopyToWindow(const Gpu& gpu) const {
-    Prepare(gpu);
-    Blit(_framebuffer.Name(), 0);
-}
-
-bool RenderTexture::ResolveIntoWindow(const Gpu& gpu) const {
-    Prepare(gpu);
-    Blit(_sampleFramebuffer.Name(), 0);
-    return glGetError() == GL_NO_ERROR;
+TexturePtr RenderTexture::DepthTexture() const {
+    return _depthTexture;
 }
 
 void RenderTexture::Prepare(const Gpu& gpu) const {
     if (_framebuffer || _sampleFramebuffer) {
         return;
     }
-    if (!_options.matchesWindow) {
-        Bind(gpu);
-        _framebuffer = GlObject(gpu, GlObject::Kind::Framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, GlName(), 0);
-    }
+    Bind(gpu);
+    _framebuffer = GlObject(gpu, GlObject::Kind::Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, GlName(), 0);
     if (_options.multisampled) {
-        const GLenum format = _options.matchesWindow ? WindowFormat() : GL_RGBA8;
         _sampleFramebuffer = GlObject(gpu, GlObject::Kind::Framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, _sampleFramebuffer.Name());
-        _samples = AttachRenderbuffer(gpu, format, GL_COLOR_ATTACHMENT0);
+        _samples = AttachRenderbuffer(gpu, GL_RGBA8, GL_COLOR_ATTACHMENT0);
     }
-    if (_options.hasDepth) {
+    if (_depthTexture) {
+        _depthTexture->Bind(gpu);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D,
+                               _depthTexture->GlName(), 0);
+    } else if (_options.hasDepth) {
         _depth = AttachRenderbuffer(gpu, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {

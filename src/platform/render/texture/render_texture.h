@@ -9,8 +9,8 @@ struct RenderTextureOptions {
     bool hasDepth = false;      ///< Cameras need it.
     bool multisampled = false;  ///< Smooth edges; for cameras, which call `Resolve`.
     Sampling sampling;
-    /// Multisampled in the window's own format, for `ResolveIntoWindow` and for nothing else.
-    bool matchesWindow = false;
+    /// Keeps depth in a texture that shaders can read (`DepthTexture`); not with `multisampled`.
+    bool readableDepth = false;
 };
 
 /// A texture that cameras and command lists draw into. It starts transparent black and keeps what
@@ -31,10 +31,9 @@ public:
     void BindAsTarget(const Gpu& gpu) const;
     /// Makes multisampled draws show in the texture.
     void Resolve(const Gpu& gpu) const;
-    /// Copies the resolved picture over the window's, which must be as large.
-    void CopyToWindow(const Gpu& gpu) const;
-    /// Does the work of both in one step. Returns false when the driver refuses that.
-    bool ResolveIntoWindow(const Gpu& gpu) const;
+    /// With `readableDepth`: window-space depth, 0 at the near plane and 1 at the far one, in red.
+    /// Read it with texelFetch; it does not filter.
+    TexturePtr DepthTexture() const;
 
 private:
     void Prepare(const Gpu& gpu) const;
@@ -46,6 +45,7 @@ private:
     mutable GlObject _sampleFramebuffer;
     mutable GlObject _samples;
     mutable GlObject _depth;
+    TexturePtr _depthTexture;
 };
 
 }  // namespace overcoat

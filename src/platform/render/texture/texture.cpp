@@ -42,8 +42,8 @@ void ClearBound(int width, int height) {
 
 }  // namespace
 
-Texture::Texture(int width, int height, Sampling sampling)
-    : _width(width), _height(height), _sampling(sampling) {
+Texture::Texture(int width, int height, Sampling sampling, Format format)
+    : _width(width), _height(height), _sampling(sampling), _format(format) {
     if (width <= 0 || height <= 0) {
         throw std::invalid_argument("A texture needs at least one texel");
     }
@@ -103,9 +103,11 @@ void Texture::Allocate(const Gpu& gpu) const {
                            : 1;
     _object = GlObject(gpu, GlObject::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, _object.Name());
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, _width, _height);
+    const bool isDepth = _format == Format::Depth;
+    glTexStorage2D(GL_TEXTURE_2D, levels, isDepth ? GL_DEPTH_COMPONENT24 : GL_RGBA8, _width,
+                   _height);
     ApplySampling(_sampling);
-    if (_unsent.empty()) {
+    if (_unsent.empty() && !isDepth) {
         ClearBound(_width, _height);
     }
 }

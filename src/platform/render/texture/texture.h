@@ -39,8 +39,13 @@ public:
     void Bind(const Gpu& gpu) const;
 
 protected:
-    /// Starts transparent black.
-    Texture(int width, int height, Sampling sampling);
+    enum class Format {
+        Colour,
+        Depth,  ///< What a render texture's draws were nearest by, for shaders to read unfiltered.
+    };
+
+    /// Starts transparent black; a depth texture starts unset.
+    Texture(int width, int height, Sampling sampling, Format format = Format::Colour);
 
     unsigned GlName() const { return _object.Name(); }
 
@@ -53,9 +58,12 @@ private:
 
     void Allocate(const Gpu& gpu) const;
 
+    friend class RenderTexture;
+
     int _width;
     int _height;
     Sampling _sampling;
+    Format _format;
     mutable GlObject _object;
     mutable std::vector<Patch> _unsent;
 };
