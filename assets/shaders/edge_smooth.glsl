@@ -2,18 +2,9 @@
 // bends or breaks at a pixel and brightness steps across it, the pixel is blended with its neighbours
 // along the edge, never across it. Paint, pictures and letters on a flat surface stay sharp, as they
 // would with four samples a pixel, which cost a software renderer some four times as much.
-#pragma cull off
-#pragma depth_test off
-#include "include/common.glsl"
+#include "include/full_target.glsl"
 
-VARYING vec2 vUv;
-
-#ifdef VERTEX
-void main() {
-    vUv = aUv;
-    gl_Position = vec4(aUv * 2.0 - 1.0, 0.0, 1.0);
-}
-#else
+#ifdef FRAGMENT
 uniform sampler2D _MainTex;
 uniform sampler2D _DepthTex;
 uniform vec4 _Texel;  // xy: the size of a pixel in texture coordinates.

@@ -1,18 +1,9 @@
 // One direction of the shadow map's blur: red is averaged, green takes the maximum.
-#pragma cull off
-#pragma depth_test off
-#include "include/common.glsl"
+#include "include/full_target.glsl"
 
 uniform vec4 _Step;  // From one tap to the next, in texture coordinates.
 
-VARYING vec2 vUv;
-
-#ifdef VERTEX
-void main() {
-    vUv = aUv;
-    gl_Position = vec4(aUv * 2.0 - 1.0, 0.0, 1.0);
-}
-#else
+#ifdef FRAGMENT
 uniform sampler2D _MainTex;
 
 void main() {
