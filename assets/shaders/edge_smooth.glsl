@@ -16,6 +16,7 @@ const float kLongestReach = 8.0;      // Pixels along the edge that the blend ma
 // On a flat surface depth runs straight across the screen. A bend in it larger than this share of the
 // distance to the near plane (1 - depth, about near / distance) is a silhouette or a fold.
 const float kLeastBend = 0.003;
+const float kSlopeShare = 0.5;
 
 float Brightness(vec3 color) {
     return dot(color, vec3(0.3, 0.59, 0.11));
@@ -36,9 +37,11 @@ bool OnShapeEdge(ivec2 pixel) {
     float right = DepthAt(pixel + ivec2(1, 0));
     float down = DepthAt(pixel + ivec2(0, -1));
     float up = DepthAt(pixel + ivec2(0, 1));
-    float bend = max(abs(left + right - 2.0 * centre), abs(down + up - 2.0 * centre));
+    // A crease in a gentle relief bends depth by less than its slope across a pixel; a silhouette by far more.
+    float bendAcross = abs(left + right - 2.0 * centre) - kSlopeShare * abs(right - left);
+    float bendAlong = abs(down + up - 2.0 * centre) - kSlopeShare * abs(up - down);
     float nearest = min(centre, min(min(left, right), min(down, up)));
-    return bend > kLeastBend * (1.0 - nearest);
+    return max(bendAcross, bendAlong) > kLeastBend * (1.0 - nearest);
 }
 
 float BrightnessAt(ivec2 pixel) {
