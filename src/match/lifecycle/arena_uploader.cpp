@@ -18,6 +18,7 @@ constexpr std::size_t kRenderersPerFrame = 8;
 void ArenaUploader::OnFrame() {
     if (_links.levelController->CurrentPhase() != LevelController::Phase::Search) {
         _isGathered = false;
+        _hasShadows = false;
         _waiting.clear();
         return;
     }
@@ -34,6 +35,13 @@ void ArenaUploader::OnFrame() {
 }
 
 void ArenaUploader::UploadNext() {
+    if (_waiting.empty()) {
+        if (!_hasShadows) {
+            _hasShadows = true;
+            Graphics::DrawShadows(*_links.levelCamera);
+        }
+        return;
+    }
     for (std::size_t count = 0; count < kRenderersPerFrame && !_waiting.empty(); ++count) {
         const Ref<Renderer> renderer = std::move(_waiting.back());
         _waiting.pop_back();

@@ -9,7 +9,9 @@
 #include "platform/render/components/renderer.h"
 #include "platform/render/mesh/mesh.h"
 #include "platform/render/pipeline/frame_pipeline.h"
+#include "platform/render/pipeline/registry.h"
 #include "platform/render/pipeline/scene_pass.h"
+#include "platform/render/pipeline/shadow_map.h"
 #include "platform/render/pipeline/view.h"
 #include "platform/render/texture/texture.h"
 
@@ -79,6 +81,21 @@ void Graphics::Upload(Renderer& renderer, const Camera& camera) {
     for (std::size_t slot = 0; slot < renderer.MaterialCount(); ++slot) {
         bindTextures(*renderer.SharedMaterial(slot));
     }
+}
+
+void Graphics::DrawShadows(Camera& camera) {
+    Gpu* gpu = Device();
+    if (gpu == nullptr) {
+        return;
+    }
+    const View view = camera.CurrentView();
+    const Lighting lighting = Lighting::OfScene();
+    // The casters in the order that a frame of the camera finds them.
+    const std::vector<Renderer*> casters = Registry<Renderer>::Where([&](const Renderer& renderer) {
+        return renderer.IsLive() && view.layers.Contains(renderer.Object().GetLayer()) &&
+               lighting.sun.castsShadows && renderer.CastsShadow();
+    });
+    camera.Shadows().Update(*gpu, casters, view, lighting.toLight);
 }
 
 void Graphics::WarmUp(const Material& material, const RenderTexture* target) {

@@ -46,6 +46,10 @@ public:
     /// view of many renderers does not wait for them all. Without a display, nothing happens.
     static void Upload(Renderer& renderer, const Camera& camera);
 
+    /// Draws the shadow map of a camera that is off as its first frame would, so that the frame
+    /// does not wait for it. Without a display, nothing happens.
+    static void DrawShadows(Camera& camera);
+
     /// Once for each camera, after its transparent renderers, with its target, depth and view in
     /// place.
     static Event<Gpu&, const View&>& AfterTransparent();
