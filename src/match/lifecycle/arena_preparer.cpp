@@ -1,11 +1,20 @@
 #include "match/lifecycle/arena_preparer.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "match/lifecycle/level_controller.h"
 #include "paint/level.h"
 
 namespace overcoat {
+
+namespace {
+
+/// Of the real clock: the longest that a frame probes floors for, beyond its last piece of some
+/// milliseconds.
+constexpr std::chrono::milliseconds kProbingPerFrame{12};
+
+}  // namespace
 
 void ArenaPreparer::OnFrame() {
     if (_links.levelController->CurrentPhase() != LevelController::Phase::Idle) {
@@ -19,8 +28,12 @@ void ArenaPreparer::OnFrame() {
         const std::optional<FloorProbes>& probes = ProbesOf(level);
         return !level.IsInitialized() && !(probes && probes->IsDone());
     };
-    if (Level* level = FirstFromNext(unprobed)) {
+    // In few frames, so that most of the menu's frames have nothing of it.
+    const auto start = std::chrono::steady_clock::now();
+    Level* level = FirstFromNext(unprobed);
+    while (level != nullptr && std::chrono::steady_clock::now() - start < kProbingPerFrame) {
         ProbeFloors(*level);
+        level = FirstFromNext(unprobed);
     }
 }
 
