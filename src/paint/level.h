@@ -59,6 +59,7 @@ public:
     /// The first call builds what is left of the arena and finds its points and surfaces. It also
     /// switches the arena on, because the floors probe their own colliders.
     void Init();
+    bool IsInitialized() const { return _isInitialized; }
     /// Switches the arena on, registers its surfaces for hits and creates their textures, one
     /// surface a frame. This and the next first finish what the other has left to do.
     void ActivateLevel(Action onActivated);

@@ -6,6 +6,7 @@
 #include "match/cameras/camera_follow.h"
 #include "match/cameras/cameras_controller.h"
 #include "match/lifecycle/arena_preparer.h"
+#include "match/lifecycle/arena_uploader.h"
 #include "match/lifecycle/game_controller.h"
 #include "match/lifecycle/level_controller.h"
 #include "match/lifecycle/level_timer.h"
@@ -89,6 +90,7 @@ private:
         const std::vector<Ref<Level>> levels = BuildArenas(_root, buildCourse);
         match.Add<ArenaPreparer>(
             ArenaPreparer::Links{_levelController, {std::next(levels.begin()), levels.end()}});
+        match.Add<ArenaUploader>(ArenaUploader::Links{_levelController, _cameras.levelCamera});
         _levelController->Link({
             .levels = levels,
             .paintableController = _paint.paintableController,

@@ -1,32 +1,67 @@
 #include "match/lifecycle/arena_preparer.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "match/lifecycle/level_controller.h"
 #include "paint/level.h"
 
 namespace overcoat {
 
+namespace {
+
+/// Of the real clock: the longest that a frame probes floors for, beyond its last piece of some
+/// milliseconds.
+constexpr std::chrono::milliseconds kProbingPerFrame{12};
+
+}  // namespace
+
 void ArenaPreparer::OnFrame() {
     if (_links.levelController->CurrentPhase() != LevelController::Phase::Idle) {
         return;
     }
-    if (Level* level = NextUnbuilt()) {
+    if (Level* level = FirstFromNext([](const Level& level) { return !level.IsBuilt(); })) {
         level->BuildNextStep();
+        return;
+    }
+    const auto unprobed = [this](const Level& level) {
+        const std::optional<FloorProbes>& probes = ProbesOf(level);
+        return !level.IsInitialized() && !(probes && probes->IsDone());
+    };
+    // In few frames, so that most of the menu's frames have nothing of it.
+    const auto start = std::chrono::steady_clock::now();
+    Level* level = FirstFromNext(unprobed);
+    while (level != nullptr && std::chrono::steady_clock::now() - start < kProbingPerFrame) {
+        ProbeFloors(*level);
+        level = FirstFromNext(unprobed);
     }
 }
 
-Level* ArenaPreparer::NextUnbuilt() const {
+Level* ArenaPreparer::FirstFromNext(const std::function<bool(const Level&)>& unready) const {
     const auto count = static_cast<int>(_links.levels.size());
     // The controller counts the tutorial's arena as 0.
     const int next = std::max(_links.levelController->LevelNumber() - 1, 0);
     for (int offset = 0; offset < count; ++offset) {
         Level& level = *_links.levels[static_cast<std::size_t>((next + offset) % count)];
-        if (!level.IsBuilt()) {
+        if (unready(level)) {
             return &level;
         }
     }
     return nullptr;
+}
+
+void ArenaPreparer::ProbeFloors(Level& level) {
+    std::optional<FloorProbes>& probes = ProbesOf(level);
+    if (!probes) {
+        probes.emplace(level.Object());
+    }
+    probes->ProbeNext();
+}
+
+std::optional<FloorProbes>& ArenaPreparer::ProbesOf(const Level& level) {
+    const auto found = std::ranges::find_if(
+        _links.levels, [&level](const Ref<Level>& listed) { return &*listed == &level; });
+    return _floorProbes.at(static_cast<std::size_t>(found - _links.levels.begin()));
 }
 
 }  // namespace overcoat

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <vector>
 
+#include "paint/surfaces/floor_probes.h"
 #include "platform/scene/component.h"
 
 namespace overcoat {
@@ -9,8 +12,9 @@ namespace overcoat {
 class Level;
 class LevelController;
 
-/// Builds the arenas that have not been shown yet, a part a frame while no match runs, so that the
-/// battle button finds its arena ready. The next arena comes first.
+/// Builds the arenas that have not been shown yet, a part a frame while no match runs, and then
+/// probes their floors for holes, so that the battle button finds its arena ready. The next arena
+/// comes first.
 class ArenaPreparer : public Component {
 public:
     struct Links {
@@ -18,14 +22,18 @@ public:
         std::vector<Ref<Level>> levels;  ///< The real arenas, without the tutorial's.
     };
 
-    explicit ArenaPreparer(Links links) : _links(std::move(links)) {}
+    explicit ArenaPreparer(Links links)
+        : _links(std::move(links)), _floorProbes(_links.levels.size()) {}
 
 private:
     void OnFrame() override;
-    /// The first arena from the next one on that is not built yet; or null.
-    Level* NextUnbuilt() const;
+    /// The first arena from the next one on that is `unready`; or null.
+    Level* FirstFromNext(const std::function<bool(const Level&)>& unready) const;
+    void ProbeFloors(Level& level);
+    std::optional<FloorProbes>& ProbesOf(const Level& level);
 
     Links _links;
+    std::vector<std::optional<FloorProbes>> _floorProbes;  ///< By the index in `levels`.
 };
 
 }  // namespace overcoat

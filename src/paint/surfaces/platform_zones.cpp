@@ -1,6 +1,7 @@
 #include "paint/surfaces/platform_zones.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/physics/physics.h"
 #include "platform/render/components/mesh_renderer.h"
@@ -16,6 +17,11 @@ constexpr float kProbeLength = 20.0F;
 constexpr float kStampsPerUnit = 0.5F;
 constexpr float kWholeTolerance = 0.001F;
 
+/// The layers that a probe for holes sees.
+LayerMask Seen() {
+    return ~LayerMask::Named({"Barrier", "DetectBlock"});
+}
+
 int ValueOf(Team team) {
     return static_cast<int>(team) + 1;
 }
@@ -23,14 +29,38 @@ int ValueOf(Team team) {
 }  // namespace
 
 void PlatformZones::Init() {
+    const Bounds prepared = _bounds;
+    LayOut();
+    if (std::exchange(_isPrepared, false) && prepared.min == _bounds.min &&
+        prepared.max == _bounds.max) {
+        return;
+    }
+    FillZones([](Vec3 origin) {
+        return Physics::Raycast(origin, Vec3::Down(), kProbeLength, Seen(), Triggers::Ignore);
+    });
+}
+
+void PlatformZones::Prepare(const std::vector<Collider*>& colliders) {
+    LayOut();
+    FillZones([&colliders](Vec3 origin) {
+        return Physics::RaycastAmong(colliders, origin, Vec3::Down(), kProbeLength, Seen(),
+                                     Triggers::Ignore);
+    });
+    _isPrepared = true;
+}
+
+void PlatformZones::LayOut() {
     _bounds = Object().Get<MeshRenderer>().WorldBounds();
     _countX = static_cast<int>(_bounds.Size().x / _round);
     _countZ = static_cast<int>(_bounds.Size().z / _round);
     _zoneDistance = _bounds.Size().x / static_cast<float>(std::max(_countX, 1));
+}
+
+void PlatformZones::FillZones(const Probe& probe) {
     _zones.clear();
     for (int i = 0; i < _countX; ++i) {
         for (int j = 0; j < _countZ; ++j) {
-            _zones.push_back(GetZoneState({i, j}));
+            _zones.push_back(GetZoneState({i, j}, probe));
         }
     }
 }
@@ -107,10 +137,8 @@ Vec3 PlatformZones::GetZonePosition(Cell cell) const {
             _bounds.min.z + static_cast<float>(cell.j) * _zoneDistance};
 }
 
-int PlatformZones::GetZoneState(Cell cell) const {
-    const LayerMask seen = ~LayerMask::Named({"Barrier", "DetectBlock"});
-    const auto hit = Physics::Raycast(GetZonePosition(cell) + Vec3::Up() * kProbeHeight,
-                                      Vec3::Down(), kProbeLength, seen, Triggers::Ignore);
+int PlatformZones::GetZoneState(Cell cell, const Probe& probe) const {
+    const auto hit = probe(GetZonePosition(cell) + Vec3::Up() * kProbeHeight);
     return hit && &hit->collider->Object() == &Object() ? kUnpainted : kHole;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "paint/team.h"
@@ -7,6 +9,9 @@
 #include "platform/scene/component.h"
 
 namespace overcoat {
+
+class Collider;
+struct RaycastHit;
 
 /// A floor's coarse grid of who painted where last. Coverage and swimming are decided here, never
 /// by the pictures on the GPU. A point beyond the floor's box counts as the nearest border cell.
@@ -28,7 +33,16 @@ public:
     explicit PlatformZones(int round = kDefaultRound) : _round(static_cast<float>(round)) {}
 
     /// Lays the grid over the renderer's box and probes it for holes; the object must be active.
+    /// A grid that `Prepare` probed over the same box is kept instead.
     void Init();
+    /// Probes the grid among the listed colliders, while the arena is still switched off: they must
+    /// be those that will be live when it is switched on, in the order that they will be.
+    void Prepare(const std::vector<Collider*>& colliders);
+    /// The cells along z, row by row along x: -1 a hole, 0 unpainted, or the team that painted it
+    /// last, plus 1.
+    const std::vector<int>& Zones() const { return _zones; }
+    /// Whether `Prepare` has probed the grid and `Init` has not yet taken it.
+    bool IsPrepared() const { return _isPrepared; }
 
     /// Stamps a square of cells, holes included.
     void SetPaintedCircle(Team team, float x, float z, float radius);
@@ -50,7 +64,12 @@ public:
     Vec3 GetZonePosition(Cell cell) const;
 
 private:
-    int GetZoneState(Cell cell) const;
+    /// The first collider below a point above a cell.
+    using Probe = std::function<std::optional<RaycastHit>(Vec3 origin)>;
+
+    void LayOut();
+    void FillZones(const Probe& probe);
+    int GetZoneState(Cell cell, const Probe& probe) const;
     std::size_t Offset(Cell cell) const;
 
     float _round;
@@ -59,6 +78,7 @@ private:
     int _countX = 0;
     int _countZ = 0;
     std::vector<int> _zones;
+    bool _isPrepared = false;
 };
 
 }  // namespace overcoat

@@ -6,11 +6,13 @@
 namespace overcoat {
 namespace {
 
-template <class Test>
-std::optional<RaycastHit> FirstHit(LayerMask layers, Triggers triggers, Test&& test) {
+/// The nearest hit of `test` among the colliders that `forEach` visits; the first visited wins a
+/// tie.
+template <class ForEach, class Test>
+std::optional<RaycastHit> NearestOf(ForEach&& forEach, Triggers triggers, Test&& test) {
     std::optional<Touching> nearest;
     Collider* hit = nullptr;
-    PhysicsWorld::Get().colliders.ForEach(layers, [&](Collider& collider) {
+    forEach([&](Collider& collider) {
         const bool wanted = triggers == Triggers::Include || !collider.IsTrigger();
         if (wanted && KeepNearer(nearest, test(collider.PlacedVolume()))) {
             hit = &collider;
@@ -20,6 +22,22 @@ std::optional<RaycastHit> FirstHit(LayerMask layers, Triggers triggers, Test&& t
         return std::nullopt;
     }
     return RaycastHit{hit, nearest->point, nearest->normal, nearest->distance};
+}
+
+template <class Test>
+std::optional<RaycastHit> FirstHit(LayerMask layers, Triggers triggers, Test&& test) {
+    const auto live = [layers](auto&& visit) {
+        PhysicsWorld::Get().colliders.ForEach(layers, visit);
+    };
+    return NearestOf(live, triggers, std::forward<Test>(test));
+}
+
+std::optional<Ray> RayOf(Vec3 origin, Vec3 direction, float maxDistance) {
+    const Ray ray{origin, direction.Normalized()};
+    if (ray.direction == Vec3{} || maxDistance <= 0.0F) {
+        return std::nullopt;
+    }
+    return ray;
 }
 
 std::vector<Collider*> Overlap(const Shape& shape, Vec3 center, Quat rotation, LayerMask layers,
@@ -45,12 +63,30 @@ std::vector<Collider*> Overlap(const Shape& shape, Vec3 center, Quat rotation, L
 
 std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                            LayerMask layers, Triggers triggers) {
-    const Ray ray{origin, direction.Normalized()};
-    if (ray.direction == Vec3{} || maxDistance <= 0.0F) {
+    const std::optional<Ray> ray = RayOf(origin, direction, maxDistance);
+    if (!ray) {
         return std::nullopt;
     }
     return FirstHit(layers, triggers,
-                    [&](const Volume& obstacle) { return CastRay(ray, maxDistance, obstacle); });
+                    [&](const Volume& obstacle) { return CastRay(*ray, maxDistance, obstacle); });
+}
+
+std::optional<RaycastHit> Physics::RaycastAmong(const std::vector<Collider*>& colliders,
+                                                Vec3 origin, Vec3 direction, float maxDistance,
+                                                LayerMask layers, Triggers triggers) {
+    const std::optional<Ray> ray = RayOf(origin, direction, maxDistance);
+    if (!ray) {
+        return std::nullopt;
+    }
+    const auto listed = [&](auto&& visit) {
+        for (Collider* collider : colliders) {
+            if (layers.Contains(collider->GetLayer())) {
+                visit(*collider);
+            }
+        }
+    };
+    return NearestOf(listed, triggers,
+                     [&](const Volume& obstacle) { return CastRay(*ray, maxDistance, obstacle); });
 }
 
 std::optional<RaycastHit> Physics::SphereCast(Vec3 origin, float radius, Vec3 direction,

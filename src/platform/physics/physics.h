@@ -28,6 +28,14 @@ public:
                                              LayerMask layers = LayerMask::All(),
                                              Triggers triggers = Triggers::Include);
 
+    /// The same among the listed colliders only, live or not, as they stand: for probing a part of
+    /// the scene before it is switched on. Order them as the live ones would be, by layer and then
+    /// as they were switched on, since the first of two equal hits wins.
+    static std::optional<RaycastHit> RaycastAmong(const std::vector<Collider*>& colliders,
+                                                  Vec3 origin, Vec3 direction, float maxDistance,
+                                                  LayerMask layers = LayerMask::All(),
+                                                  Triggers triggers = Triggers::Include);
+
     /// The first collider that a moving sphere meets; `distance` is how far its centre got.
     static std::optional<RaycastHit> SphereCast(Vec3 origin, float radius, Vec3 direction,
                                                 float maxDistance,

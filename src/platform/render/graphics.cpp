@@ -5,7 +5,15 @@
 
 #include "platform/core/runtime.h"
 #include "platform/device/screen.h"
+#include "platform/render/components/camera.h"
+#include "platform/render/components/renderer.h"
+#include "platform/render/mesh/mesh.h"
 #include "platform/render/pipeline/frame_pipeline.h"
+#include "platform/render/pipeline/registry.h"
+#include "platform/render/pipeline/scene_pass.h"
+#include "platform/render/pipeline/shadow_map.h"
+#include "platform/render/pipeline/view.h"
+#include "platform/render/texture/texture.h"
 
 namespace overcoat {
 namespace {
@@ -51,6 +59,43 @@ Bitmap Graphics::ReadFrame() {
         frame.pixels[alpha] = UINT8_MAX;
     }
     return frame;
+}
+
+void Graphics::Upload(Renderer& renderer, const Camera& camera) {
+    Gpu* gpu = Device();
+    const View view = camera.CurrentView();
+    if (gpu == nullptr || !IsSeen(renderer, view)) {
+        return;
+    }
+    if (const Mesh* mesh = renderer.MeshFor(view)) {
+        mesh->Buffers(*gpu);
+    }
+    const auto bindTextures = [gpu](const PropertyBlock& block) {
+        for (const PropertyBlock::Property& property : block.All()) {
+            if (property.texture) {
+                property.texture->Bind(*gpu);
+            }
+        }
+    };
+    bindTextures(renderer.Properties());
+    for (std::size_t slot = 0; slot < renderer.MaterialCount(); ++slot) {
+        bindTextures(*renderer.SharedMaterial(slot));
+    }
+}
+
+void Graphics::DrawShadows(Camera& camera) {
+    Gpu* gpu = Device();
+    if (gpu == nullptr) {
+        return;
+    }
+    const View view = camera.CurrentView();
+    const Lighting lighting = Lighting::OfScene();
+    // The casters in the order that a frame of the camera finds them.
+    const std::vector<Renderer*> casters = Registry<Renderer>::Where([&](const Renderer& renderer) {
+        return renderer.IsLive() && view.layers.Contains(renderer.Object().GetLayer()) &&
+               lighting.sun.castsShadows && renderer.CastsShadow();
+    });
+    camera.Shadows().Update(*gpu, casters, view, lighting.toLight);
 }
 
 void Graphics::WarmUp(const Material& material, const RenderTexture* target) {

@@ -7,7 +7,9 @@
 
 namespace overcoat {
 
+class Camera;
 class Gpu;
+class Renderer;
 struct View;
 
 /// The run's drawing. Until `Open` there is no display: cameras, meshes, materials and particles
@@ -38,6 +40,15 @@ public:
     /// for cameras. What renderers hold when they are added, active or not, is warmed without being
     /// asked.
     static void WarmUp(const Material& material, const RenderTexture* target = nullptr);
+
+    /// Sends what a renderer that `camera` sees needs for its draw, its mesh at the detail that the
+    /// camera would pick and its textures, to the GPU ahead of its first draw, so that the first
+    /// view of many renderers does not wait for them all. Without a display, nothing happens.
+    static void Upload(Renderer& renderer, const Camera& camera);
+
+    /// Draws the shadow map of a camera that is off as its first frame would, so that the frame
+    /// does not wait for it. Without a display, nothing happens.
+    static void DrawShadows(Camera& camera);
 
     /// Once for each camera, after its transparent renderers, with its target, depth and view in
     /// place.

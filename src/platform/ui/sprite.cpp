@@ -49,6 +49,7 @@ SpriteRef ReadSvg(std::string_view name) {
     if (border.Total().x >= source.size.x || border.Total().y > source.size.y) {
         Refuse(path, "data-border must leave a middle to stretch");
     }
+    RootAttribute(svg, "data-largest") >> source.largestDrawing;
     // The decoder would draw what there is of a cut file, and say nothing.
     if (svg.find("</svg>") == std::string::npos) {
         Refuse(path, "the closing </svg> is missing");

@@ -38,6 +38,9 @@ public:
         Insets border;
         std::string file;
         TextureMaker makeTexture;
+        /// Pixels across beyond which a soft drawing is magnified instead of drawn larger; 0 for
+        /// no such limit.
+        int largestDrawing = 0;
     };
 
     explicit Sprite(Source source) : _source(std::move(source)) {}
@@ -47,6 +50,7 @@ public:
     Vec2 Size() const { return _source.size; }
     /// The edges that keep their size when it is stretched.
     const Insets& Border() const { return _source.border; }
+    int LargestDrawing() const { return _source.largestDrawing; }
     /// The SVG or PNG file; empty for a picture that was rendered.
     const std::string& File() const { return _source.file; }
     bool IsVector() const;
@@ -62,7 +66,8 @@ private:
 using SpriteRef = std::shared_ptr<const Sprite>;
 
 /// The asset `<name>.svg`, such as "icons/coin": one object per run, sharp at any size. The
-/// attribute `data-border="left top right bottom"` of its root makes it a nine-slice picture.
+/// attribute `data-border="left top right bottom"` of its root makes it a nine-slice picture, and
+/// `data-largest="pixels"` is how wide a soft one is ever drawn; it is magnified beyond.
 SpriteRef LoadSprite(std::string_view name);
 /// A PNG or SVG file anywhere, which is not opened until it is drawn.
 SpriteRef SpriteFromFile(std::string name, std::string file, Vec2 size);

@@ -4,6 +4,7 @@
 #include "match/settings/game_settings.h"
 #include "match/settings/level_settings.h"
 #include "paint/level.h"
+#include "paint/surfaces/platform_zones.h"
 #include "platform/input/input_queue.h"
 #include "platform/render/render_settings.h"
 #include "platform/storage/storage.h"
@@ -26,13 +27,20 @@ TEST_F(StartUpTest, TheDevicesMemoryChoosesTheQuality) {
     }
 }
 
-TEST_F(StartUpTest, TheMenuBuildsEveryArenaAheadOfItsMatch) {
+TEST_F(StartUpTest, TheMenuBuildsEveryArenaAndProbesItsFloorsAheadOfItsMatch) {
     const std::vector<Level*> levels = Scene::FindAll<Level>();
     Play("wait 1");
     for (std::size_t arena = 1; arena < levels.size(); ++arena) {
         EXPECT_TRUE(levels[arena]->IsBuilt()) << arena;
     }
     EXPECT_FALSE(levels[0]->IsBuilt());  // The tutorial is behind this player.
+    Play("wait 2");
+    for (std::size_t arena = 1; arena < levels.size(); ++arena) {
+        for (const PlatformZones* floor :
+             levels[arena]->Object().FindAllInChildren<PlatformZones>()) {
+            EXPECT_TRUE(floor->IsPrepared()) << arena;
+        }
+    }
     Play("tap battle\nuntil match 30");
 }
 

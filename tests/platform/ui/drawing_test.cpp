@@ -89,5 +89,21 @@ TEST_F(UiDrawing, EveryShippedPictureCanBeDrawn) {
     EXPECT_NE(Seen(0, 0), 0);
 }
 
+TEST_F(UiDrawing, ASoftDrawingMagnifiedBeyondItsLargestSizeLooksAsDrawnAtFullSize) {
+    const ui::SpriteRef capped = ui::LoadSprite("ui/glow");
+    ASSERT_GT(capped->LargestDrawing(), 0);
+    const ui::SpriteRef whole = ui::SpriteFromFile("glow", capped->File(), capped->Size());
+    const Vec2 size = Vec2::One() * 1.5F * static_cast<float>(capped->LargestDrawing());
+    Picture(canvas, capped, At({-size.x / 2, 0}, size)).SetColor(kRed);
+    Picture(canvas, whole, At({size.x / 2, 0}, size)).SetColor(kRed);
+    Draw();
+    for (const float along : {0.0F, 0.15F, 0.3F, 0.45F}) {
+        const int x = RoundToInt(along * size.x);
+        EXPECT_NEAR(Seen(x - RoundToInt(size.x / 2), 0) >> 16,
+                    Seen(x + RoundToInt(size.x / 2), 0) >> 16, 3)
+            << along;
+    }
+}
+
 }  // namespace
 }  // namespace overcoat

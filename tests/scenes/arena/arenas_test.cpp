@@ -7,6 +7,8 @@
 #include "match/arena/level_present_point.h"
 #include "match/arena/tower_teleport_point.h"
 #include "match/cameras/camera_viewport.h"
+#include "paint/surfaces/floor_probes.h"
+#include "paint/surfaces/platform_zones.h"
 #include "platform/content/content.h"
 #include "platform/physics/physics.h"
 #include "platform/render/components/mesh_renderer.h"
@@ -154,6 +156,49 @@ TEST_P(RealArena, BuiltAPartAtATimeItIsTheSameAsBuiltAtOnce) {
     EXPECT_EQ(ahead.SpawnPoints().size(), level.SpawnPoints().size());
     EXPECT_EQ(ahead.PresentPoints().size(), level.PresentPoints().size());
     EXPECT_NE(ahead.GetNavMeshData(), nullptr);
+}
+
+/// The floors' grids of `arena`, in the order that they were built.
+std::vector<std::vector<int>> GridsOf(const SceneObject& arena) {
+    std::vector<std::vector<int>> grids;
+    for (const PlatformZones* floor : arena.FindAllInChildren<PlatformZones>()) {
+        grids.push_back(floor->Zones());
+    }
+    return grids;
+}
+
+TEST_P(RealArena, ItsFloorsProbedWhileOffHaveTheGridsThatProbingWhenOnGives) {
+    Level& ahead = BuildArena(Scene::Create("Ahead"), GetParam());
+    while (ahead.BuildNextStep()) {
+    }
+    FloorProbes probes(ahead.Object());
+    while (probes.ProbeNext()) {
+        EXPECT_FALSE(ahead.Object().IsActive());
+    }
+    for (const PlatformZones* floor : ahead.Object().FindAllInChildren<PlatformZones>()) {
+        EXPECT_TRUE(floor->IsPrepared());
+    }
+    // Both arenas stand in the same place, so only a kept grid can match.
+    ahead.Init();
+    const std::vector<std::vector<int>> grids = GridsOf(level.Object());
+    EXPECT_EQ(GridsOf(ahead.Object()), grids);
+    EXPECT_TRUE(std::ranges::any_of(
+        grids, [](const std::vector<int>& grid) { return std::ranges::count(grid, -1) > 0; }));
+}
+
+TEST_P(RealArena, ItsFloorsLeftUnprobedWhileOffProbeWhenItIsSwitchedOn) {
+    Level& ahead = BuildArena(Scene::Create("Ahead"), GetParam());
+    while (ahead.BuildNextStep()) {
+    }
+    FloorProbes probes(ahead.Object());
+    while (!ahead.Object().FindAllInChildren<PlatformZones>().front()->IsPrepared()) {
+        probes.ProbeNext();
+    }
+    const std::vector<std::vector<int>> grids = GridsOf(level.Object());
+    arena.level->Object().SetActive(false);
+    ahead.Init();
+    EXPECT_FALSE(probes.IsDone());
+    EXPECT_EQ(GridsOf(ahead.Object()), grids);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, RealArena, testing::Range(1, kArenaCount));

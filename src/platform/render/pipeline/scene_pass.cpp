@@ -49,12 +49,8 @@ bool HasWidth(const DrawCall& call, const Material& pass, PropertyId id) {
 
 void Enqueue(std::vector<QueuedDraw>& queue, Renderer& renderer, const View& view,
              const Material* replacement) {
-    // Outlines and vertex shaders reach a little past a mesh's bounds.
-    constexpr Vec3 kSlack = Vec3::All(0.5F);
     const Bounds bounds = renderer.WorldBounds();
-    const bool isSeen =
-        bounds.Size() != Vec3{} && view.Sees({bounds.min - kSlack, bounds.max + kSlack});
-    const Mesh* mesh = isSeen ? renderer.MeshFor(view) : nullptr;
+    const Mesh* mesh = IsSeen(renderer, view) ? renderer.MeshFor(view) : nullptr;
     for (std::size_t slot = 0; mesh != nullptr && slot < renderer.MaterialCount(); ++slot) {
         const Material& material = *renderer.SharedMaterial(slot);
         DrawCall call{mesh, slot, &material, renderer.DrawMatrix(), &renderer.Properties()};
@@ -80,6 +76,13 @@ void Enqueue(std::vector<QueuedDraw>& queue, Renderer& renderer, const View& vie
 }
 
 }  // namespace
+
+bool IsSeen(const Renderer& renderer, const View& view) {
+    // Outlines and vertex shaders reach a little past a mesh's bounds.
+    constexpr Vec3 kSlack = Vec3::All(0.5F);
+    const Bounds bounds = renderer.WorldBounds();
+    return bounds.Size() != Vec3{} && view.Sees({bounds.min - kSlack, bounds.max + kSlack});
+}
 
 Lighting Lighting::OfScene() {
     Lighting lighting{.settings = RenderSettings::Current()};

@@ -27,6 +27,9 @@ struct Lighting {
 /// Gives the view, the light and its shadows to the draws that follow.
 void ApplyView(Gpu& gpu, const View& view, const Lighting& lighting, const ShadowMap& shadows);
 
+/// Whether the renderer has something to draw within the view.
+bool IsSeen(const Renderer& renderer, const View& view);
+
 /// Culls, sorts and draws renderers, with their outlines, into the current target. A `replacement`
 /// draws the opaque ones with its shader, and nothing else. `afterOpaque` runs before the first
 /// transparent one would be drawn.

@@ -15,6 +15,11 @@ constexpr int kLargestPicture = 1400;  ///< Pixels along either side.
 constexpr int kMostScreens = 9;
 constexpr int kSmallestScreen = 1280 * 720;
 constexpr std::uint8_t kFull = 255;
+/// Pixels across of the copy of a photo that its smaller pictures are reduced from, so that a flag
+/// over a head that the camera nears is decoded once and not at every size that it passes.
+constexpr int kSmallPhoto = 80;
+/// Small copies kept at most; each is some 20 KiB.
+constexpr std::size_t kMostSmallPhotos = 64;
 
 /// Averages squares of `factor` pixels a side.
 Bitmap Reduced(const Bitmap& bitmap, int factor) {
@@ -76,9 +81,24 @@ Region Atlas::Picture(const SpriteRef& sprite, int pixelWidth) {
     // A file that cannot be read throws once, and shows as nothing from then on.
     const auto [entry, isNew] = (isDrawing ? _vectors : _bitmaps).try_emplace({sprite, pixelWidth});
     if (isNew) {
-        entry->second = (isDrawing ? _drawings : _photos).Add(DrawSprite(*sprite, pixelWidth));
+        entry->second = isDrawing ? _drawings.Add(DrawSprite(*sprite, pixelWidth))
+                                  : _photos.Add(DrawPhoto(sprite, pixelWidth));
     }
     return entry->second;
+}
+
+Bitmap Atlas::DrawPhoto(const SpriteRef& sprite, int pixelWidth) {
+    if (pixelWidth > kSmallPhoto) {
+        return DrawSprite(*sprite, pixelWidth);
+    }
+    if (_smallPhotos.size() >= kMostSmallPhotos) {
+        _smallPhotos.clear();
+    }
+    auto small = _smallPhotos.find(sprite);
+    if (small == _smallPhotos.end()) {
+        small = _smallPhotos.emplace(sprite, DrawSprite(*sprite, kSmallPhoto)).first;
+    }
+    return Reduced(small->second, small->second.width / pixelWidth);
 }
 
 const AtlasGlyph& Atlas::Glyph(char32_t character, float pixelSize, float outline) {
@@ -102,6 +122,7 @@ void Atlas::TrimIfLarge() {
     } else if (_photos.Texels() > screen) {
         _photos = AtlasPages(kPhotoPageSize);
         _bitmaps.clear();
+        _smallPhotos.clear();
     }
 }
 

@@ -32,6 +32,8 @@ public:
 private:
     using Pictures = std::map<std::pair<SpriteRef, int>, Region>;
 
+    Bitmap DrawPhoto(const SpriteRef& sprite, int pixelWidth);
+
     static constexpr int kDrawingPageSize = 1024;
     static constexpr int kPhotoPageSize = 512;
 
@@ -42,6 +44,7 @@ private:
     Pictures _vectors;
     Pictures _bitmaps;
     std::map<std::tuple<char32_t, float, float>, AtlasGlyph> _glyphs;
+    std::map<SpriteRef, Bitmap> _smallPhotos;
 };
 
 }  // namespace overcoat::ui

@@ -81,7 +81,10 @@ Region Painter::Picture(const SpriteRef& sprite, Vec2 size) {
     const float across = size.x / sprite->Size().x;
     const float up = size.y / sprite->Size().y;
     const float scale = std::min(std::max(across, up), std::min(across, up) * kMostStretch);
-    const float width = std::max(sprite->Size().x * scale * Resolution(), 1.0F);
+    float width = std::max(sprite->Size().x * scale * Resolution(), 1.0F);
+    if (sprite->LargestDrawing() > 0) {
+        width = std::min(width, static_cast<float>(sprite->LargestDrawing()));
+    }
     const float steps = std::ceil(std::log2(width) * kWidthStepsPerDoubling);
     return _atlas.Picture(sprite, RoundToInt(std::exp2(steps / kWidthStepsPerDoubling)));
 }
