@@ -195,6 +195,22 @@ TEST_F(Masks, ASwimmerLeavesRipplesThatFade) {
     EXPECT_EQ(RippleAt(wake), 0);
 }
 
+TEST_F(Masks, RipplesOutOfSightWaitToFadeUntilTheyAreSeen) {
+    Ground().PlayerSwimOnPlatform(Team::Team1, kFloor, kFloor + Vec3::Forward() * 6.0F);
+    RunFrames(1);
+    const Spot wake = Aim(kFloor + Vec3::Forward() * 5.0F);
+    const int fresh = RippleAt(wake);
+    SceneObject& camera = arena->cameras.levelCamera->Object();
+    const Vec3 seeing = camera.Position();
+    camera.SetPosition(seeing + Vec3::Up() * 1000.0F);
+    RunFor(1.0F);
+    EXPECT_EQ(RippleAt(wake), fresh);
+
+    camera.SetPosition(seeing);
+    RunFrames(1);
+    EXPECT_EQ(RippleAt(wake), 0);
+}
+
 TEST_F(Masks, ADeathSweepGreysOneTeamOutwardsAndTheNextMatchForgetsIt) {
     const Vec3 near = kFloor + Vec3{-1.0F, 0.0F, 17.0F};
     const Vec3 far = kFloor + Vec3{-2.0F, 0.0F, 22.0F};

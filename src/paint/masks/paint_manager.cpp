@@ -61,7 +61,7 @@ void PaintManager::DrawWave(const PaintableRenderer& paintable, Vec3 position,
 void PaintManager::OnFrame() {
     if (_isEnable) {
         _colorPainter.value().Draw();
-        _wavePainter.value().Draw();
+        _wavePainter.value().Draw(_levelCamera->CurrentView());
     }
 }
 

@@ -110,6 +110,10 @@ const Mesh& PaintableRenderer::Canvas() const {
     return _settings.canvas ? *_settings.canvas : *_renderer->GetMesh();
 }
 
+Bounds PaintableRenderer::WorldBounds() const {
+    return _renderer->WorldBounds();
+}
+
 void PaintableRenderer::AddPass(CommandList& commands, const MaterialPtr& material) const {
     if (_settings.canvas) {
         commands.DrawMesh(_settings.canvas, Object().WorldMatrix(), material);

@@ -4,6 +4,7 @@
 
 #include "paint/colors/color_container.h"
 #include "platform/content/content_fields.h"
+#include "platform/math/geometry.h"
 #include "platform/render/resources.h"
 #include "platform/scene/component.h"
 
@@ -54,6 +55,8 @@ public:
     const RenderTexturePtr& GetWaves(int index) const { return _waves.Get(index); }
     /// The mesh that passes draw.
     const Mesh& Canvas() const;
+    /// Of what shows the paint.
+    Bounds WorldBounds() const;
     /// Adds the draws of a pass over the surface to `commands`.
     void AddPass(CommandList& commands, const MaterialPtr& material) const;
 

@@ -1,10 +1,14 @@
 #include "paint/masks/wave_painter.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "paint/masks/numbered_properties.h"
 #include "paint/masks/paintable_renderer.h"
 #include "platform/core/time.h"
 #include "platform/render/graphics.h"
 #include "platform/render/material/material.h"
+#include "platform/render/pipeline/view.h"
 #include "platform/render/texture/render_texture.h"
 
 namespace overcoat {
@@ -44,17 +48,22 @@ void WavePainter::AddWawe(const PaintableRenderer& paintable, Vec3 position, Vec
     }
 }
 
-void WavePainter::Draw() {
+void WavePainter::Draw(const View& view) {
     _fadeOwed += Time::Delta() / _rippleDuration;
     const float fade = std::floor(_fadeOwed * kChannelSteps) / kChannelSteps;
     _fadeOwed -= fade;
-    _material->SetFloat("_Fade", fade);
     for (CombineWave& floor : _combineWaves) {
         const bool hasNew = !floor.ripples.empty();
+        floor.fadeOwed = std::min(floor.fadeOwed + fade, 1.0F);
+        // Nothing shows the ripples of a floor out of sight, so their fading waits.
+        if (!hasNew && !view.Sees(floor.paintable->WorldBounds())) {
+            continue;
+        }
         if ((hasNew || floor.lifeLeft > 0.0F) && floor.paintable->HasTextures()) {
             DrawPass(floor);
         }
-        floor.lifeLeft = hasNew ? 1.0F : floor.lifeLeft - fade;
+        floor.lifeLeft = hasNew ? 1.0F : floor.lifeLeft - floor.fadeOwed;
+        floor.fadeOwed = 0.0F;
         floor.ripples.clear();
     }
 }
@@ -63,6 +72,7 @@ void WavePainter::DrawPass(const CombineWave& floor) {
     PaintableRenderer& paintable = *floor.paintable;
     paintable.SwapWawes();
     _material->SetTexture("_MainTex", paintable.GetWaves(1));
+    _material->SetFloat("_Fade", floor.fadeOwed);
     _material->SetInt("_Count", static_cast<int>(floor.ripples.size()));
     for (std::size_t i = 0; i < floor.ripples.size(); ++i) {
         _material->SetVector(_positions[i], floor.ripples[i].position);

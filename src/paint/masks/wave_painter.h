@@ -9,9 +9,12 @@
 namespace overcoat {
 
 class PaintableRenderer;
+struct View;
 
 /// Draws the ripples of swimmers and of landing paint: one pass for each floor and frame, which
-/// adds the new ripples and fades the old. A floor whose ripples have all faded is left alone.
+/// adds the new ripples and fades the old. A floor whose ripples have all faded is left alone, and
+/// so is one out of the level camera's sight until it gets new ripples or comes into sight: then
+/// its pass fades its ripples by all the time that it waited.
 class WavePainter {
 public:
     static constexpr std::size_t kMostRipples = 39;  ///< For each floor and frame.
@@ -26,7 +29,8 @@ public:
     /// Ignored for a surface that was not added.
     void AddWawe(const PaintableRenderer& paintable, Vec3 position, Vec3 previousPosition,
                  float radius);
-    void Draw();
+    /// `view` is the level camera's.
+    void Draw(const View& view);
 
 private:
     struct Ripple {
@@ -40,6 +44,7 @@ private:
         Ref<PaintableRenderer> paintable;
         std::vector<Ripple> ripples = {};
         float lifeLeft = 0.0F;  ///< Of its youngest ripple, 0..1.
+        float fadeOwed = 0.0F;  ///< What its next pass fades, 0..1.
     };
 
     void DrawPass(const CombineWave& floor);
