@@ -4,6 +4,7 @@
 
 #include "match/lifecycle/level_controller.h"
 #include "paint/level.h"
+#include "platform/core/memory.h"
 
 namespace overcoat {
 
@@ -13,6 +14,8 @@ void ArenaPreparer::OnFrame() {
     }
     if (Level* level = NextUnbuilt()) {
         level->BuildNextStep();
+        // A part's scratch, such as the meshes of its surfaces before they are laid out.
+        ReturnFreedMemory();
     }
 }
 

@@ -195,6 +195,8 @@ void LevelController::PlayLevel() {
     _links.cameraFollow->EnableFollow();
     _links.charactersController->ActivateCharacters();
     _links.analitycTimer->StartTimer();
+    // What the search screen and the arena's first frames were done with.
+    ReturnFreedMemory();
 }
 
 void LevelController::TutorialStageStarted(const std::string& name, int index) {

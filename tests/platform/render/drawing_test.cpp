@@ -116,6 +116,27 @@ TEST_F(DrawingTest, AMeshKeptOnTheGpuDrawsWithoutItsVerticesUntilItIsSetAnew) {
     EXPECT_TRUE(mesh->Data().vertices.empty());
 }
 
+TEST_F(DrawingTest, AMeshKeptOnTheGpuLeavesItsCoarserVersionsThereButKeepsWhatItBlends) {
+    const MeshPtr earlier = Mesh::Create(shapes::Quad({4, 4}));
+    const MeshPtr later = Mesh::Create(shapes::Quad({4, 4}));
+    const MeshPtr fine = Mesh::Create(shapes::Quad({4, 4}));
+    fine->AddCoarser(1.0F, earlier);
+    fine->KeepVerticesOnGpu();
+    fine->AddCoarser(2.0F, later);
+    Add(earlier->Data(), "unlit", kRed, {5, 0, 0}).SetMesh(earlier);
+    Add(later->Data(), "unlit", kRed, {-5, 0, 0}).SetMesh(later);
+    EXPECT_THAT(SeenAt({5, 0, 0}), LooksLike(kRed));
+    EXPECT_THAT(SeenAt({-5, 0, 0}), LooksLike(kRed));
+    EXPECT_TRUE(earlier->Data().vertices.empty());
+    EXPECT_TRUE(later->Data().vertices.empty());
+
+    const MeshPtr& blended = Add(shapes::Quad({4, 4}), "unlit", kGreen).GetMesh();
+    blended->AddBlendShape(shapes::Quad({8, 8}));
+    blended->KeepVerticesOnGpu();
+    EXPECT_THAT(SeenAt({}), LooksLike(kGreen));
+    EXPECT_FALSE(blended->Data().vertices.empty());
+}
+
 TEST_F(DrawingTest, TexturesStandUprightAndTakeUpdatesBeforeAndAfterTheirFirstDraw) {
     Bitmap dot(1, 1);
     dot.pixels = {255, 0, 0, 255};
