@@ -65,6 +65,8 @@ protected:
         return PixelOf(Graphics::ReadFrame(), FloorToInt(pixel.x), kSize - 1 - FloorToInt(pixel.y));
     }
 
+    Vec3 AddRoofOverFloor();
+
     Ref<SceneObject> stage = Scene::Create("Stage");
     Ref<Camera> camera;
 };
@@ -166,14 +168,19 @@ TEST_F(DrawingTest, ACommandListDrawsAtOnceAndKeepsTexelsOutsideItsScissor) {
     EXPECT_THAT(PixelOf(result, 3, 3), LooksLike(kBlue));
 }
 
-TEST_F(DrawingTest, ShadowsFollowTheirCastersAndAreNotDrawnAgainWhileThoseRest) {
+/// A roof over a floor, seen from above. Returns where its shadow falls.
+Vec3 DrawingTest::AddRoofOverFloor() {
     camera->Object().SetPosition({0, 30, 0});
     camera->Object().SetEulerAngles({90, 0, 0});
     Add(shapes::Plane({20, 20}), "scenery", Color::White());
-    MeshRenderer& roof = Add(shapes::Box({4, 1, 4}, 0), "scenery", Color::White(), {0, 8, 0});
-    roof.SetCastsShadow(true);
+    Add(shapes::Box({4, 1, 4}, 0), "scenery", Color::White(), {0, 8, 0}).SetCastsShadow(true);
     const Vec3 sunRay = Quat::Euler(56, -32, 0) * Vec3::Forward();
-    const Vec3 shadow = Vec3{0, 8, 0} + sunRay * (8 / -sunRay.y);
+    return Vec3{0, 8, 0} + sunRay * (8 / -sunRay.y);
+}
+
+TEST_F(DrawingTest, ShadowsFollowTheirCastersAndAreNotDrawnAgainWhileThoseRest) {
+    const Vec3 shadow = AddRoofOverFloor();
+    SceneObject& roof = *stage->Children().back();
     const Color shade = RenderSettings::Current().ambientLight;
     EXPECT_THAT(SeenAt(shadow), LooksLike(shade));
     const Color lit = SeenAt(-shadow);
@@ -184,10 +191,25 @@ TEST_F(DrawingTest, ShadowsFollowTheirCastersAndAreNotDrawnAgainWhileThoseRest) 
     RunFrames(1);
     EXPECT_EQ(Graphics::Device()->TakeStats().draws, 2);
 
-    roof.Object().SetPosition({50, 8, 0});
+    roof.SetPosition({50, 8, 0});
     EXPECT_THAT(SeenAt(shadow), LooksLike(lit));
     stage->AddChild("Walker", shadow).Add<BlobShadow>(2.0F);
     EXPECT_THAT(SeenAt(shadow), LooksLike(shade * lit));
+}
+
+TEST_F(DrawingTest, ACameraLetsGoOfItsShadowsWhileItIsOffAndDrawsThemAgainWhenOn) {
+    const Vec3 shadow = AddRoofOverFloor();
+    const Color shade = RenderSettings::Current().ambientLight;
+    EXPECT_THAT(SeenAt(shadow), LooksLike(shade));
+    camera->SetEnabled(false);
+    RunFrames(1);
+    camera->SetEnabled(true);
+
+    Graphics::Device()->TakeStats();
+    RunFrames(1);
+    // The floor and the roof, and the roof again into the shadows with their two blurs.
+    EXPECT_EQ(Graphics::Device()->TakeStats().draws, 5);
+    EXPECT_THAT(SeenAt(shadow), LooksLike(shade));
 }
 
 TEST_F(DrawingTest, ModelsSwellAndShowOutlinesAndLiquidLayers) {
