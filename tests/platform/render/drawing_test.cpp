@@ -201,14 +201,17 @@ TEST_F(DrawingTest, ACameraLetsGoOfItsShadowsWhileItIsOffAndDrawsThemAgainWhenOn
     const Vec3 shadow = AddRoofOverFloor();
     const Color shade = RenderSettings::Current().ambientLight;
     EXPECT_THAT(SeenAt(shadow), LooksLike(shade));
+    Graphics::Device()->TakeStats();
+    RunFrames(1);
+    const int drawsAtRest = Graphics::Device()->TakeStats().draws;
     camera->SetEnabled(false);
     RunFrames(1);
     camera->SetEnabled(true);
 
     Graphics::Device()->TakeStats();
     RunFrames(1);
-    // The floor and the roof, and the roof again into the shadows with their two blurs.
-    EXPECT_EQ(Graphics::Device()->TakeStats().draws, 5);
+    // The roof again into the shadows, and their two blurs.
+    EXPECT_EQ(Graphics::Device()->TakeStats().draws, drawsAtRest + 3);
     EXPECT_THAT(SeenAt(shadow), LooksLike(shade));
 }
 
