@@ -5,6 +5,7 @@
 
 #include "match/lifecycle/level_controller.h"
 #include "paint/level.h"
+#include "platform/core/memory.h"
 
 namespace overcoat {
 
@@ -22,6 +23,8 @@ void ArenaPreparer::OnFrame() {
     }
     if (Level* level = FirstFromNext([](const Level& level) { return !level.IsBuilt(); })) {
         level->BuildNextStep();
+        // A part's scratch, such as the meshes of its surfaces before they are laid out.
+        ReturnFreedMemory();
         return;
     }
     const auto unprobed = [this](const Level& level) {

@@ -182,6 +182,8 @@ void LevelController::OnPrepareDone() {
                                          _currentLevel->LevelDuration());
     _links.paintableController->EnablePainting();
     _links.levelPresenter->StartPresent();
+    // What the search screen was done with, before the arena's first frames.
+    ReturnFreedMemory();
 }
 
 void LevelController::PlayLevel() {
@@ -195,6 +197,8 @@ void LevelController::PlayLevel() {
     _links.cameraFollow->EnableFollow();
     _links.charactersController->ActivateCharacters();
     _links.analitycTimer->StartTimer();
+    // What the intro's first frames of the arena were done with.
+    ReturnFreedMemory();
 }
 
 void LevelController::TutorialStageStarted(const std::string& name, int index) {

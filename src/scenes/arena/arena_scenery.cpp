@@ -36,6 +36,13 @@ void BuildScenery(SceneObject& root, const ArenaPlan& plan, MeshData hull) {
     for (const ArenaPlan::Prop& prop : plan.props) {
         BuildProp(scenery, plan, prop);
     }
+    KeepMeshesOnGpu(scenery);
+}
+
+void KeepMeshesOnGpu(const SceneObject& node) {
+    for (const MeshRenderer* renderer : node.FindAllInChildren<MeshRenderer>()) {
+        renderer->GetMesh()->KeepVerticesOnGpu();
+    }
 }
 
 }  // namespace overcoat

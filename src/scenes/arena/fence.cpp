@@ -6,6 +6,7 @@
 #include "platform/render/material/material.h"
 #include "platform/render/mesh/mesh.h"
 #include "platform/render/mesh/shapes.h"
+#include "scenes/arena/arena_scenery.h"
 
 namespace overcoat {
 
@@ -67,6 +68,7 @@ void BuildFence(SceneObject& parent, const ArenaPlan& plan, const ArenaPlan::Spa
         .Add<MeshRenderer>(Mesh::Create(FenceMesh(length, plan.fenceColor)),
                            Material::Shared("scenery"))
         .SetCastsShadow(true);
+    KeepMeshesOnGpu(object);
 
     SceneObject& bars = object.AddChild("Bars");
     bars.SetLayer(Layer::Named("Barrier"));

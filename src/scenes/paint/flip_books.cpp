@@ -7,6 +7,7 @@
 #include "platform/core/runtime.h"
 #include "platform/render/components/mesh_renderer.h"
 #include "platform/render/material/material.h"
+#include "platform/render/mesh/mesh.h"
 #include "platform/render/particles/particle_system.h"
 #include "scenes/paint/burst_meshes.h"
 
@@ -31,6 +32,10 @@ struct FlipBookShelf {
             books[name] = {entry.Read<MeshAnimator::Settings>("play"),
                            BuildBurstMeshes(entry.Read<BurstShape>("shape")),
                            entry.Read<std::optional<std::string>>("particles", std::nullopt)};
+            // The frames are only ever drawn.
+            for (const MeshPtr& frame : books[name].frames) {
+                frame->KeepVerticesOnGpu();
+            }
         }
         return books.at(name);
     }

@@ -67,6 +67,8 @@ protected:
         return PixelOf(Graphics::ReadFrame(), FloorToInt(pixel.x), kSize - 1 - FloorToInt(pixel.y));
     }
 
+    Vec3 AddRoofOverFloor();
+
     Ref<SceneObject> stage = Scene::Create("Stage");
     Ref<Camera> camera;
 };
@@ -151,6 +153,27 @@ TEST_F(DrawingTest, AMeshKeptOnTheGpuDrawsWithoutItsVerticesUntilItIsSetAnew) {
     EXPECT_TRUE(mesh->Data().vertices.empty());
 }
 
+TEST_F(DrawingTest, AMeshKeptOnTheGpuLeavesItsCoarserVersionsThereButKeepsWhatItBlends) {
+    const MeshPtr earlier = Mesh::Create(shapes::Quad({4, 4}));
+    const MeshPtr later = Mesh::Create(shapes::Quad({4, 4}));
+    const MeshPtr fine = Mesh::Create(shapes::Quad({4, 4}));
+    fine->AddCoarser(1.0F, earlier);
+    fine->KeepVerticesOnGpu();
+    fine->AddCoarser(2.0F, later);
+    Add(earlier->Data(), "unlit", kRed, {5, 0, 0}).SetMesh(earlier);
+    Add(later->Data(), "unlit", kRed, {-5, 0, 0}).SetMesh(later);
+    EXPECT_THAT(SeenAt({5, 0, 0}), LooksLike(kRed));
+    EXPECT_THAT(SeenAt({-5, 0, 0}), LooksLike(kRed));
+    EXPECT_TRUE(earlier->Data().vertices.empty());
+    EXPECT_TRUE(later->Data().vertices.empty());
+
+    const MeshPtr& blended = Add(shapes::Quad({4, 4}), "unlit", kGreen).GetMesh();
+    blended->AddBlendShape(shapes::Quad({8, 8}));
+    blended->KeepVerticesOnGpu();
+    EXPECT_THAT(SeenAt({}), LooksLike(kGreen));
+    EXPECT_FALSE(blended->Data().vertices.empty());
+}
+
 TEST_F(DrawingTest, TexturesStandUprightAndTakeUpdatesBeforeAndAfterTheirFirstDraw) {
     Bitmap dot(1, 1);
     dot.pixels = {255, 0, 0, 255};
@@ -180,14 +203,19 @@ TEST_F(DrawingTest, ACommandListDrawsAtOnceAndKeepsTexelsOutsideItsScissor) {
     EXPECT_THAT(PixelOf(result, 3, 3), LooksLike(kBlue));
 }
 
-TEST_F(DrawingTest, ShadowsFollowTheirCastersAndAreNotDrawnAgainWhileThoseRest) {
+/// A roof over a floor, seen from above. Returns where its shadow falls.
+Vec3 DrawingTest::AddRoofOverFloor() {
     camera->Object().SetPosition({0, 30, 0});
     camera->Object().SetEulerAngles({90, 0, 0});
     Add(shapes::Plane({20, 20}), "scenery", Color::White());
-    MeshRenderer& roof = Add(shapes::Box({4, 1, 4}, 0), "scenery", Color::White(), {0, 8, 0});
-    roof.SetCastsShadow(true);
+    Add(shapes::Box({4, 1, 4}, 0), "scenery", Color::White(), {0, 8, 0}).SetCastsShadow(true);
     const Vec3 sunRay = Quat::Euler(56, -32, 0) * Vec3::Forward();
-    const Vec3 shadow = Vec3{0, 8, 0} + sunRay * (8 / -sunRay.y);
+    return Vec3{0, 8, 0} + sunRay * (8 / -sunRay.y);
+}
+
+TEST_F(DrawingTest, ShadowsFollowTheirCastersAndAreNotDrawnAgainWhileThoseRest) {
+    const Vec3 shadow = AddRoofOverFloor();
+    SceneObject& roof = *stage->Children().back();
     const Color shade = RenderSettings::Current().ambientLight;
     EXPECT_THAT(SeenAt(shadow), LooksLike(shade));
     const Color lit = SeenAt(-shadow);
@@ -198,10 +226,28 @@ TEST_F(DrawingTest, ShadowsFollowTheirCastersAndAreNotDrawnAgainWhileThoseRest) 
     RunFrames(1);
     EXPECT_EQ(Graphics::Device()->TakeStats().draws, 2 + kDrawsOfThePicture);
 
-    roof.Object().SetPosition({50, 8, 0});
+    roof.SetPosition({50, 8, 0});
     EXPECT_THAT(SeenAt(shadow), LooksLike(lit));
     stage->AddChild("Walker", shadow).Add<BlobShadow>(2.0F);
     EXPECT_THAT(SeenAt(shadow), LooksLike(shade * lit));
+}
+
+TEST_F(DrawingTest, ACameraLetsGoOfItsShadowsWhileItIsOffAndDrawsThemAgainWhenOn) {
+    const Vec3 shadow = AddRoofOverFloor();
+    const Color shade = RenderSettings::Current().ambientLight;
+    EXPECT_THAT(SeenAt(shadow), LooksLike(shade));
+    Graphics::Device()->TakeStats();
+    RunFrames(1);
+    const int drawsAtRest = Graphics::Device()->TakeStats().draws;
+    camera->SetEnabled(false);
+    RunFrames(1);
+    camera->SetEnabled(true);
+
+    Graphics::Device()->TakeStats();
+    RunFrames(1);
+    // The roof again into the shadows, and their two blurs.
+    EXPECT_EQ(Graphics::Device()->TakeStats().draws, drawsAtRest + 3);
+    EXPECT_THAT(SeenAt(shadow), LooksLike(shade));
 }
 
 TEST_F(DrawingTest, ModelsSwellAndShowOutlinesAndLiquidLayers) {

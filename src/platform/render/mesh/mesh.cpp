@@ -65,6 +65,9 @@ MeshData Mesh::Blended(std::span<const float> weights) const {
 }
 
 void Mesh::AddCoarser(float error, MeshPtr mesh) {
+    if (_keepsVerticesOnGpu) {
+        mesh->KeepVerticesOnGpu();
+    }
     _coarser.push_back({error, std::move(mesh)});
 }
 
@@ -89,11 +92,18 @@ MeshPtr Mesh::Transformed(const Mat4& matrix) const {
     return copy;
 }
 
+void Mesh::KeepVerticesOnGpu() {
+    _keepsVerticesOnGpu = true;
+    for (const Coarser& coarser : _coarser) {
+        coarser.mesh->KeepVerticesOnGpu();
+    }
+}
+
 const MeshBuffers& Mesh::Buffers(const Gpu& gpu) const {
     if (!_buffers.Exists() || !_isUploaded) {
         _buffers.Upload(gpu, _data);
         _isUploaded = true;
-        if (_keepsVerticesOnGpu) {
+        if (_keepsVerticesOnGpu && _blendShapes.empty()) {
             std::vector<Vertex>().swap(_data.vertices);
         }
     }

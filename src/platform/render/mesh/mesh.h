@@ -45,9 +45,10 @@ public:
 
     /// The copy on the GPU, brought up to date.
     const MeshBuffers& Buffers(const Gpu& gpu) const;
-    /// For geometry that is only ever drawn: its vertices leave memory once they are on the GPU,
-    /// and `Data()` keeps only the triangles. A later `Set` brings them back.
-    void KeepVerticesOnGpu() { _keepsVerticesOnGpu = true; }
+    /// For geometry that is only ever drawn: its vertices, and those of its coarser versions, leave
+    /// memory once they are on the GPU, and `Data()` keeps only the triangles. A mesh with blend
+    /// shapes keeps them, since blending reads them. A later `Set` brings them back.
+    void KeepVerticesOnGpu();
 
 private:
     struct Coarser {

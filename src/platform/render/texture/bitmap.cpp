@@ -21,10 +21,12 @@ std::size_t RowBytes(const Bitmap& bitmap) {
 }
 
 Bitmap FromSurface(SDL_Surface* decoded, const std::filesystem::path& file) {
-    const Surface source(decoded, SDL_FreeSurface);
-    const Surface rgba(
-        source ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-        SDL_FreeSurface);
+    Surface rgba(decoded, SDL_FreeSurface);
+    // A drawn SVG comes in this format already, and a converted copy would only take memory.
+    if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba =
+            Surface(SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    }
     if (!rgba || rgba->w <= 0 || rgba->h <= 0) {
         throw std::runtime_error(
             fmt::format("{}: not a readable picture ({})", file.string(), SDL_GetError()));
