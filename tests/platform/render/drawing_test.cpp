@@ -232,24 +232,6 @@ TEST_F(DrawingTest, ShadowsFollowTheirCastersAndAreNotDrawnAgainWhileThoseRest) 
     EXPECT_THAT(SeenAt(shadow), LooksLike(shade * lit));
 }
 
-TEST_F(DrawingTest, ACameraLetsGoOfItsShadowsWhileItIsOffAndDrawsThemAgainWhenOn) {
-    const Vec3 shadow = AddRoofOverFloor();
-    const Color shade = RenderSettings::Current().ambientLight;
-    EXPECT_THAT(SeenAt(shadow), LooksLike(shade));
-    Graphics::Device()->TakeStats();
-    RunFrames(1);
-    const int drawsAtRest = Graphics::Device()->TakeStats().draws;
-    camera->SetEnabled(false);
-    RunFrames(1);
-    camera->SetEnabled(true);
-
-    Graphics::Device()->TakeStats();
-    RunFrames(1);
-    // The roof again into the shadows, and their two blurs.
-    EXPECT_EQ(Graphics::Device()->TakeStats().draws, drawsAtRest + 3);
-    EXPECT_THAT(SeenAt(shadow), LooksLike(shade));
-}
-
 TEST_F(DrawingTest, ModelsSwellAndShowOutlinesAndLiquidLayers) {
     auto& ball =
         AddModel(

@@ -97,10 +97,6 @@ ShadowMap& Camera::Shadows() {
     return *_shadows;
 }
 
-void Camera::OnDisable() {
-    _shadows = std::make_unique<ShadowMap>();
-}
-
 void Camera::OnAttach() {
     Registry<Camera>::Add(*this);
     // Starts the pre-render calls, which a run without a display needs too.

@@ -79,9 +79,6 @@ public:
 
 private:
     void OnAttach() override;
-    /// Lets go of the shadows, which the next frame that it draws draws afresh: a camera waits
-    /// switched off for most of a run, such as the menu's during a match.
-    void OnDisable() override;
     /// The world units that the picture spans at a depth.
     Vec2 SizeAt(float depth) const;
 
