@@ -133,7 +133,8 @@ void DrawRenderers(Gpu& gpu, const View& view, std::span<Renderer* const> render
     // These are most of the pixels; they are shaded while the rest of the frame is prepared.
     Gpu::Submit();
     std::for_each(decals, transparent, draw);
-    // What moves is shaded while the interface's backdrops and what lets light through are prepared.
+    // What moves is shaded while the interface's backdrops and what lets light through are
+    // prepared.
     Gpu::Submit();
     if (afterOpaque) {
         afterOpaque();
