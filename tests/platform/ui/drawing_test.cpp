@@ -9,6 +9,7 @@
 #include "platform/render/mesh/shapes.h"
 #include "platform/render/model/model.h"
 #include "platform/render/model/model_picture.h"
+#include "platform/ui/draw/atlas.h"
 #include "support/ui_fixture.h"
 
 namespace overcoat {
@@ -102,6 +103,30 @@ TEST_F(UiDrawing, ASoftDrawingMagnifiedBeyondItsLargestSizeLooksAsDrawnAtFullSiz
         EXPECT_NEAR(Seen(x - RoundToInt(size.x / 2), 0) >> 16,
                     Seen(x + RoundToInt(size.x / 2), 0) >> 16, 3)
             << along;
+    }
+}
+
+TEST_F(UiDrawing, AWorldCanvasRightBeforeTheCameraIsMagnifiedWhole) {
+    Scene::Create("Camera").Add<Camera>();
+    ui::Canvas& sign = WorldCanvas(Scene::Create("Sign"), "Canvas", {100, 100}, 0.01F);
+    sign.Object().SetPosition({0, 0, 0.4F});
+    Picture(sign, ui::LoadSprite("ui/circle"), Stretch()).SetColor(kRed);
+    Draw();
+    EXPECT_EQ(Seen(0, 0), 0xFF0000);
+    EXPECT_EQ(Seen(0, 250), 0xFF0000);
+    EXPECT_NE(Seen(640, 290), 0xFF0000);
+}
+
+TEST_F(UiDrawing, PicturesWiderThanTheLargestDrawingShareOneDrawing) {
+    ui::Atlas atlas;
+    for (const char* name : {"ui/pill", "icons/crown"}) {
+        const ui::SpriteRef sprite = ui::LoadSprite(name);
+        const ui::Region largest = atlas.Picture(sprite, 1400);
+        for (const int width : {1401, 8192, 21247}) {
+            const ui::Region wider = atlas.Picture(sprite, width);
+            EXPECT_EQ(wider.texture, largest.texture) << name << " " << width;
+            EXPECT_EQ(wider.uv.min, largest.uv.min) << name << " " << width;
+        }
     }
 }
 

@@ -77,6 +77,10 @@ Region Atlas::Blank() {
 }
 
 Region Atlas::Picture(const SpriteRef& sprite, int pixelWidth) {
+    // Every width beyond the largest is drawn alike, so it is kept once: a name over a head that
+    // the camera flies through would otherwise be drawn again at each new width, fill the pages and
+    // make the atlas start afresh over and over.
+    pixelWidth = std::min(pixelWidth, kLargestPicture);
     const bool isDrawing = sprite->IsVector();
     // A file that cannot be read throws once, and shows as nothing from then on.
     const auto [entry, isNew] = (isDrawing ? _vectors : _bitmaps).try_emplace({sprite, pixelWidth});

@@ -25,6 +25,10 @@ constexpr GLuint kColorAttribute = 3;
 constexpr float kBackdropDepth = 0.99999F;
 /// A world canvas is prepared at few sizes, since its distance changes all the time.
 constexpr float kWorldStepsPerDoubling = 2.0F;
+/// The finest that a world canvas is prepared, in pixels to a unit of a screen canvas. A bar over
+/// a head that the camera follows takes about 5. Nearer, it is magnified: a bot that walks through
+/// the camera would otherwise have its pictures drawn anew at each size, larger than the screen.
+constexpr float kFinestWorldCanvas = 8.0F;
 
 Mat4 ScreenToClip(float depth) {
     const Vec2 half = Canvas::FromScreen(Screen::Size());
@@ -99,7 +103,8 @@ void CanvasRenderer::DrawInWorld(Gpu& gpu, const View& view, const Canvas& canva
         return;
     }
     const float steps = std::ceil(std::log2(pixelsPerUnit) * kWorldStepsPerDoubling);
-    Paint(canvas, std::exp2(steps / kWorldStepsPerDoubling));
+    const float finest = kFinestWorldCanvas * Canvas::PixelsPerUnit();
+    Paint(canvas, std::min(std::exp2(steps / kWorldStepsPerDoubling), finest));
     Flush(gpu, view.viewProjection * object.WorldMatrix(), !canvas.GetSettings().showsThroughWalls);
 }
 
