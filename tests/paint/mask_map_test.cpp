@@ -45,5 +45,16 @@ TEST(MaskMapTest, CutsOutExactlyTheTilesThatBrushesReach) {
     }
 }
 
+TEST(MaskMapTest, APassAlsoCutsOutTheTilesOfThePassBefore) {
+    const MaskMap map(Floor(), {});
+    TileBits before;
+    map.Mark({{10.5F, -1, 10.5F}, {13.5F, 1, 12.5F}}, 0, before);  // 4 by 3.
+    TileBits now;
+    map.Mark({{30.5F, -1, 30.5F}, {31.5F, 1, 31.5F}}, 0, now);  // 2 by 2.
+    EXPECT_NEAR(AreaOf(map.CutOut(now)), 4.0F, 0.001F);
+    now.AlsoVisit(before);
+    EXPECT_NEAR(AreaOf(map.CutOut(now)), 16.0F, 0.001F);
+}
+
 }  // namespace
 }  // namespace overcoat

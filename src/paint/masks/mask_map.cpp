@@ -75,6 +75,8 @@ void AddFan(const std::vector<Vertex>& polygon, MeshData& mesh) {
 }  // namespace
 
 void TileBits::Mark(const Rect& area, std::size_t bit) {
+    Include(TileAt(area.min.x), TileAt(area.min.y));
+    Include(TileAt(area.max.x), TileAt(area.max.y));
     for (int v = TileAt(area.min.y); v <= TileAt(area.max.y); ++v) {
         for (int u = TileAt(area.min.x); u <= TileAt(area.max.x); ++u) {
             _bits[IndexOfTile(u, v)] |= 1U << bit;
@@ -82,11 +84,20 @@ void TileBits::Mark(const Rect& area, std::size_t bit) {
     }
 }
 
-std::vector<Rect> TileBits::RunsIn(const Rect& area) const {
-    std::vector<Rect> runs;
-    for (int v = TileAt(area.min.y); v <= TileAt(area.max.y); ++v) {
+void TileBits::Include(int u, int v) {
+    _lowestU = std::min(_lowestU, u);
+    _highestU = std::max(_highestU, u);
+    _lowestV = std::min(_lowestV, v);
+    _highestV = std::max(_highestV, v);
+}
+
+void TileBits::RunsIn(const Rect& area, std::vector<Rect>& runs) const {
+    runs.clear();
+    const int lastU = std::min(TileAt(area.max.x), _highestU);
+    const int lastV = std::min(TileAt(area.max.y), _highestV);
+    for (int v = std::max(TileAt(area.min.y), _lowestV); v <= lastV; ++v) {
         bool isInRun = false;
-        for (int u = TileAt(area.min.x); u <= TileAt(area.max.x); ++u) {
+        for (int u = std::max(TileAt(area.min.x), _lowestU); u <= lastU; ++u) {
             const bool isMarked = _bits[IndexOfTile(u, v)] != 0;
             if (isMarked && isInRun) {
                 runs.back().max = CornerOfTile(u + 1, v + 1);
@@ -96,10 +107,13 @@ std::vector<Rect> TileBits::RunsIn(const Rect& area) const {
             isInRun = isMarked;
         }
     }
-    return runs;
 }
 
 void TileBits::AlsoVisit(const TileBits& other) {
+    if (other._highestU >= 0) {
+        Include(other._lowestU, other._lowestV);
+        Include(other._highestU, other._highestV);
+    }
     for (std::size_t i = 0; i < _bits.size(); ++i) {
         if (_bits[i] == 0 && other._bits[i] != 0) {
             _bits[i] = 1;  // The first brush, which does nothing where it does not reach.
@@ -164,8 +178,10 @@ void MaskMap::Mark(const Bounds& box, std::size_t bit, TileBits& tiles) const {
 MeshData MaskMap::CutOut(const TileBits& tiles) const {
     MeshData mesh;
     std::vector<Vertex> polygon;
+    std::vector<Rect> runs;
     for (const Triangle& triangle : _triangles) {
-        for (const Rect& run : tiles.RunsIn(triangle.area)) {
+        tiles.RunsIn(triangle.area, runs);
+        for (const Rect& run : runs) {
             polygon.clear();
             for (std::size_t i = 0; i < triangle.uvs.size(); ++i) {
                 polygon.push_back({.position = triangle.positions[i], .uv = triangle.uvs[i]});

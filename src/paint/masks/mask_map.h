@@ -22,14 +22,23 @@ public:
     /// Has a pass visit the tiles that `other` marks, too.
     void AlsoVisit(const TileBits& other);
 
-    /// The unbroken rows of marked tiles, as far as they meet `area`, in texture coordinates.
-    std::vector<Rect> RunsIn(const Rect& area) const;
+    /// Puts into `runs` the unbroken rows of marked tiles, as far as they meet `area`, in texture
+    /// coordinates. It is called for every triangle of a surface, so it keeps to the marked part.
+    void RunsIn(const Rect& area, std::vector<Rect>& runs) const;
 
     /// A pixel for each tile, with the lowest eight bits in red.
     Bitmap ToBitmap() const;
 
 private:
+    /// Widens the part that has marks to take in tile (`u`, `v`).
+    void Include(int u, int v);
+
     std::array<std::uint32_t, std::size_t{kTiles} * kTiles> _bits{};  ///< The top row first.
+    /// The rectangle of tiles that holds every mark, counted from the bottom left; empty at first.
+    int _lowestU = kTiles;
+    int _highestU = -1;
+    int _lowestV = kTiles;
+    int _highestV = -1;
 };
 
 /// Tells where a piece of the world lies in a still surface's textures.
