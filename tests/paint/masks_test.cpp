@@ -138,6 +138,20 @@ TEST_F(Masks, PaintSurvivesPassesElsewhereButNotTheMatch) {
     EXPECT_EQ(SetAt(spots[0]), Team::Neutral);
 }
 
+TEST_F(Masks, TheScreenShowsAPassFromTheFrameAfterIt) {
+    const auto difference = [](Color a, Color b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    RunFrames(1);
+    const Color bare = ScreenColorAt(kFloor);
+    Ground().DrawByPaintRoller(Team::Team2, kFloor, kFloor, 2.0F);
+    RunFrames(1);
+    EXPECT_EQ(SetAt(Aim(kFloor)), Team::Team2);
+    EXPECT_LT(difference(ScreenColorAt(kFloor), bare), 0.05F);
+    RunFrames(1);
+    EXPECT_GT(difference(ScreenColorAt(kFloor), bare), 0.3F);
+}
+
 TEST_F(Masks, ASurfaceWithoutTexturesSkipsItsPasses) {
     const Spot spot = Aim(kFloor);
     spot.surface->DestroyTextures();

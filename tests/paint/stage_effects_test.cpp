@@ -88,6 +88,7 @@ TEST_F(StageEffects, ASurfaceOfSeveralMaterialsShowsPaintOnItsFirstTwo) {
     surface.Init();
     surface.CreateTextures();
     surface.SwapMask();
+    surface.ShowNewestMask();
     EXPECT_EQ(renderer.SharedMaterial(0)->GetTexture("_PaintMaskTex"), surface.GetMask(2));
     EXPECT_EQ(renderer.SharedMaterial(1)->GetTexture("_PaintMaskTex"), surface.GetMask(2));
     EXPECT_EQ(renderer.SharedMaterial(2)->GetTexture("_PaintMaskTex"), nullptr);

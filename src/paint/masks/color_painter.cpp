@@ -54,6 +54,7 @@ void ColorPainter::Draw() {
     }
     std::erase_if(_growing, [](const DrawData& data) { return data.isDrawn; });
     for (CombineDraw& batch : _combineDrawers) {
+        batch.ShowNewest();
         batch.Flush(Brush::Shape::Circle, _circlePass, _command);
         batch.Flush(Brush::Shape::Line, _linePass, _command);
     }

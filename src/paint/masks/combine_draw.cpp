@@ -70,6 +70,10 @@ const MaterialPtr& BrushPass::Prepare(const std::vector<Brush>& brushes, const T
 CombineDraw::CombineDraw(PaintableRenderer& paintable)
     : _paintable(paintable), _map(paintable.Canvas().Data(), paintable.Object().WorldMatrix()) {}
 
+void CombineDraw::ShowNewest() {
+    _paintable->ShowNewestMask();
+}
+
 void CombineDraw::Add(const Brush& brush) {
     std::vector<Brush>& batch = _batches.at(static_cast<std::size_t>(brush.shape));
     if (batch.size() < CapacityFor(brush.shape)) {

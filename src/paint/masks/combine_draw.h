@@ -45,6 +45,8 @@ public:
     /// Brushes that can wait leave the last place of a batch to those that cannot.
     bool HasSpareRoom(Brush::Shape shape) const;
 
+    /// Before the frame's passes.
+    void ShowNewest();
     /// Draws the batch of that shape, unless the surface has no textures, and empties it.
     void Flush(Brush::Shape shape, BrushPass& pass, CommandList& commands);
 

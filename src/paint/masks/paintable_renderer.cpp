@@ -1,5 +1,7 @@
 #include "paint/masks/paintable_renderer.h"
 
+#include <utility>
+
 #include "platform/render/command_list.h"
 #include "platform/render/components/mesh_renderer.h"
 #include "platform/render/graphics.h"
@@ -89,21 +91,41 @@ void PaintableRenderer::DestroyTextures() {
     const TexturePtr blank = BlankMask();
     _mask = {};
     _waves = {};
+    _showsOlderMask = false;
+    _showsOlderWaves = false;
     SetTexture(kPaintMask, blank);
     SetTexture(kPaintWaves, blank);
 }
 
 void PaintableRenderer::SwapMask() {
     std::swap(_mask.first, _mask.second);
-    SetTexture(kPaintMask, _mask.second);
-    if (_settings.wallsRenderer) {
-        _renderer->OwnMaterial().SetTexture("_Mask", _mask.second);
-    }
+    ShowMask(_mask.first);
+    _showsOlderMask = true;
 }
 
 void PaintableRenderer::SwapWawes() {
     std::swap(_waves.first, _waves.second);
-    SetTexture(kPaintWaves, _waves.second);
+    SetTexture(kPaintWaves, _waves.first);
+    _showsOlderWaves = true;
+}
+
+void PaintableRenderer::ShowNewestMask() {
+    if (std::exchange(_showsOlderMask, false)) {
+        ShowMask(_mask.second);
+    }
+}
+
+void PaintableRenderer::ShowNewestWaves() {
+    if (std::exchange(_showsOlderWaves, false)) {
+        SetTexture(kPaintWaves, _waves.second);
+    }
+}
+
+void PaintableRenderer::ShowMask(const TexturePtr& mask) {
+    SetTexture(kPaintMask, mask);
+    if (_settings.wallsRenderer) {
+        _renderer->OwnMaterial().SetTexture("_Mask", mask);
+    }
 }
 
 const Mesh& PaintableRenderer::Canvas() const {

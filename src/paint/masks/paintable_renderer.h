@@ -16,7 +16,8 @@ class PropertyId;
 
 /// Owns the paint textures of one surface and keeps its material up to date. The mask holds one
 /// colour set in each channel. Mask and ripples are each a pair of textures that take turns: a pass
-/// reads the first and writes the second, which the surface then shows.
+/// reads the first and writes the second. The surface shows the second from the next frame on: in
+/// the frame of the pass it shows the first, so that drawing it need not wait for the pass.
 class PaintableRenderer : public Component {
 public:
     struct Settings {
@@ -50,6 +51,9 @@ public:
 
     void SwapMask();
     void SwapWawes();
+    /// Shows what the last passes wrote. Called each frame before its passes.
+    void ShowNewestMask();
+    void ShowNewestWaves();
     /// Index 1 is the texture that a pass reads; any other is the one that it writes.
     const RenderTexturePtr& GetMask(int index) const { return _mask.Get(index); }
     const RenderTexturePtr& GetWaves(int index) const { return _waves.Get(index); }
@@ -79,6 +83,7 @@ private:
 
     void InitMaterial();
     void WarmShaders() const;
+    void ShowMask(const TexturePtr& mask);
     void SetTexture(PropertyId id, const TexturePtr& texture);
     void SetVector(PropertyId id, Vec4 value);
     void ClearDeadRanges();
@@ -89,6 +94,9 @@ private:
     TexturePair _mask;
     TexturePair _waves;
     bool _drawWaves = false;
+    /// Whether the surface shows the texture that the last pass read, which is a frame older.
+    bool _showsOlderMask = false;
+    bool _showsOlderWaves = false;
 };
 
 }  // namespace overcoat

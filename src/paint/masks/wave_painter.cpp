@@ -53,6 +53,7 @@ void WavePainter::Draw(const View& view) {
     const float fade = std::floor(_fadeOwed * kChannelSteps) / kChannelSteps;
     _fadeOwed -= fade;
     for (CombineWave& floor : _combineWaves) {
+        floor.paintable->ShowNewestWaves();
         const bool hasNew = !floor.ripples.empty();
         floor.fadeOwed = std::min(floor.fadeOwed + fade, 1.0F);
         // Nothing shows the ripples of a floor out of sight, so their fading waits.
