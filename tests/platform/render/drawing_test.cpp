@@ -187,6 +187,31 @@ TEST_F(DrawingTest, TexturesStandUprightAndTakeUpdatesBeforeAndAfterTheirFirstDr
     EXPECT_THROW(texture->Update(dot, 2, 0), std::out_of_range);
 }
 
+TEST_F(DrawingTest, AMipmappedTextureSeenSmallShowsTheAverageOfItsTexels) {
+    Bitmap checks(64, 64);
+    for (int y = 0; y < checks.height; ++y) {
+        for (int x = 0; x < checks.width; ++x) {
+            checks.Set(x, y, (x + y) % 2 == 0 ? kRed : kGreen);
+        }
+    }
+    const TexturePtr texture = Texture::Create(checks, {.filter = TextureFilter::Mipmaps});
+    // About three texels a pixel.
+    stage->AddChild("Sprite").Add<SpriteRenderer>(texture, Vec2{2, 2});
+    EXPECT_THAT(SeenAt({0.25F, 0.25F, 0}), LooksLike(Color{0.5F, 0.5F, 0}));
+}
+
+TEST(BitmapTest, HalfSizeAveragesSquaresAndLeavesOutAnOddLastRowAndColumn) {
+    Bitmap bitmap(3, 3);
+    bitmap.Set(0, 0, kRed);
+    bitmap.Set(1, 1, kRed);
+    bitmap.Set(2, 2, kBlue);
+    bitmap.Set(2, 0, kBlue);
+    const Bitmap half = bitmap.HalfSize();
+    ASSERT_EQ(std::pair(half.width, half.height), std::pair(1, 1));
+    EXPECT_THAT(PixelOf(half, 0, 0), LooksLike(Color{0.5F, 0, 0, 0.5F}));
+    EXPECT_EQ(Bitmap(1, 1).HalfSize().pixels.size(), std::size_t{Bitmap::kChannels});
+}
+
 TEST_F(DrawingTest, ACommandListDrawsAtOnceAndKeepsTexelsOutsideItsScissor) {
     const RenderTexturePtr target = RenderTexture::Create(8, 8);
     target->Clear(kBlue);

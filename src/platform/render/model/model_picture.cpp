@@ -23,6 +23,10 @@ constexpr Vec3 kStudioLight{-0.45F, 0.7F, -0.55F};
 constexpr float kNoFog = 1e6F;
 /// A picture is small, so its outlines may take a larger share of its height than a screen's.
 constexpr float kOutlineBoost = 2.6F;
+/// The picture is drawn twice as wide and high, and each of its pixels is the average of four,
+/// which smooths its edges. A multisampled target would do the same, but the software renderer
+/// takes some 40 ms to resolve each new size of one.
+constexpr int kSupersampling = 2;
 
 void Gather(const SceneObject& object, std::vector<Renderer*>& renderers) {
     if (auto* renderer = object.Find<Renderer>(); renderer != nullptr && renderer->IsEnabled()) {
@@ -86,12 +90,15 @@ void StraightenAlpha(Bitmap& bitmap) {
 }  // namespace
 
 Bitmap DrawPicture(SceneObject& subject, const PictureSettings& settings) {
-    const RenderTexture target(settings.width, settings.height,
-                               {.hasDepth = true, .multisampled = true});
+    PictureSettings large = settings;
+    large.width *= kSupersampling;
+    large.height *= kSupersampling;
+    large.pixelError *= kSupersampling;
+    const RenderTexture target(large.width, large.height, {.hasDepth = true});
     if (Gpu* gpu = Graphics::Device()) {
         std::vector<Renderer*> renderers;
         Gather(subject, renderers);
-        const View view = Frame(renderers, settings);
+        const View view = Frame(renderers, large);
         const Lighting studio{.toLight = view.rotation * kStudioLight.Normalized(),
                               .settings = {.fogStart = kNoFog, .fogEnd = 2.0F * kNoFog}};
         gpu->SetTarget(&target);
@@ -99,9 +106,8 @@ Bitmap DrawPicture(SceneObject& subject, const PictureSettings& settings) {
         ApplyView(*gpu, view, studio, ShadowMap());
         gpu->Globals().SetVector("uViewScale", Vec3{view.heightPerDepth * kOutlineBoost});
         DrawRenderers(*gpu, view, renderers);
-        target.Resolve(*gpu);
     }
-    Bitmap picture = target.Read();
+    Bitmap picture = target.Read().HalfSize();
     StraightenAlpha(picture);
     return picture;
 }

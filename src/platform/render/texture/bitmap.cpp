@@ -115,4 +115,23 @@ void Bitmap::FlipVertically() {
     }
 }
 
+Bitmap Bitmap::HalfSize() const {
+    Bitmap half(std::max(width / 2, 1), std::max(height / 2, 1));
+    for (int y = 0; y < half.height; ++y) {
+        const std::uint8_t* upper = At(0, std::min(2 * y, height - 1));
+        const std::uint8_t* lower = At(0, std::min(2 * y + 1, height - 1));
+        std::uint8_t* target = half.At(0, y);
+        for (int x = 0; x < half.width; ++x) {
+            const int left = std::min(2 * x, width - 1) * kChannels;
+            const int right = std::min(2 * x + 1, width - 1) * kChannels;
+            for (int channel = 0; channel < kChannels; ++channel) {
+                const int sum = upper[left + channel] + upper[right + channel] +
+                                lower[left + channel] + lower[right + channel];
+                target[x * kChannels + channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
 }  // namespace overcoat

@@ -33,6 +33,9 @@ struct Bitmap {
     /// Copies all of `source` to a place that must lie inside this picture.
     void Paste(const Bitmap& source, int left, int top);
     void FlipVertically();
+    /// Half as wide and high, at least a pixel, each pixel the average of a square of two by two;
+    /// an odd last row or column is left out, as a texture's next smaller level is.
+    Bitmap HalfSize() const;
 };
 
 }  // namespace overcoat

@@ -84,27 +84,54 @@ void Texture::Bind(const Gpu& gpu) const {
     } else {
         Allocate(gpu);
     }
+    const bool hasMipmaps = _sampling.filter == TextureFilter::Mipmaps;
+    if (hasMipmaps && _unsent.size() == 1 && IsWhole(_unsent.front())) {
+        SendWithMipmaps(std::move(_unsent.front().pixels));
+        _unsent.clear();
+        return;
+    }
     for (Patch& patch : _unsent) {
         Bitmap& part = patch.pixels;
         part.FlipVertically();
         glTexSubImage2D(GL_TEXTURE_2D, 0, patch.left, _height - patch.top - part.height, part.width,
                         part.height, GL_RGBA, GL_UNSIGNED_BYTE, part.pixels.data());
     }
-    if (!_unsent.empty() && _sampling.filter == TextureFilter::Mipmaps) {
+    if (!_unsent.empty() && hasMipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
     _unsent.clear();
 }
 
+bool Texture::IsWhole(const Patch& patch) const {
+    return patch.left == 0 && patch.top == 0 && patch.pixels.width == _width &&
+           patch.pixels.height == _height;
+}
+
+// The software renderer takes some 60 ms to make the levels of each new size of texture itself,
+// and a picture takes under a millisecond here.
+void Texture::SendWithMipmaps(Bitmap picture) const {
+    picture.FlipVertically();
+    for (int level = 0; level < LevelCount(); ++level) {
+        if (level > 0) {
+            picture = picture.HalfSize();
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, picture.width, picture.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, picture.pixels.data());
+    }
+}
+
+int Texture::LevelCount() const {
+    if (_sampling.filter != TextureFilter::Mipmaps) {
+        return 1;
+    }
+    return static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(_width, _height))));
+}
+
 void Texture::Allocate(const Gpu& gpu) const {
-    const auto longestSide = static_cast<unsigned>(std::max(_width, _height));
-    const int levels = _sampling.filter == TextureFilter::Mipmaps
-                           ? static_cast<int>(std::bit_width(longestSide))
-                           : 1;
     _object = GlObject(gpu, GlObject::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, _object.Name());
     const bool isDepth = _format == Format::Depth;
-    glTexStorage2D(GL_TEXTURE_2D, levels, isDepth ? GL_DEPTH_COMPONENT24 : GL_RGBA8, _width,
+    glTexStorage2D(GL_TEXTURE_2D, LevelCount(), isDepth ? GL_DEPTH_COMPONENT24 : GL_RGBA8, _width,
                    _height);
     ApplySampling(_sampling);
     if (_unsent.empty() && !isDepth) {

@@ -57,6 +57,10 @@ private:
     };
 
     void Allocate(const Gpu& gpu) const;
+    bool IsWhole(const Patch& patch) const;
+    /// Sends the whole picture with its smaller levels, made here.
+    void SendWithMipmaps(Bitmap picture) const;
+    int LevelCount() const;
 
     friend class RenderTexture;
 
