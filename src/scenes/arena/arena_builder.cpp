@@ -1,5 +1,6 @@
 #include "scenes/arena/arena_builder.h"
 
+#include <future>
 #include <memory>
 
 #include "characters/bot/move_point.h"
@@ -68,7 +69,7 @@ std::vector<Ref<LevelPresentPoint>> BuildIntro(SceneObject& parent, const ArenaP
     return points;
 }
 
-NavMeshData BakeNavigation(const SceneObject& root, const ArenaPlan& plan) {
+NavMeshSource NavigationSource(const SceneObject& root, const ArenaPlan& plan) {
     NavMeshSource source;
     source.AddColliders(root,
                         LayerMask::Named({"PaintablePlatform", "PaintableEnvironment", "Barrier"}));
@@ -90,8 +91,15 @@ NavMeshData BakeNavigation(const SceneObject& root, const ArenaPlan& plan) {
     for (const ArenaPlan::Marker& spawn : plan.spawns) {
         source.seeds.push_back(plan.FloorPoint(spawn.place));
     }
-    return Navigation::Bake(source);
+    return source;
 }
+
+/// What is worked out from the plan or from copies beside the frames, for a later step to take:
+/// the sea's shadow takes 7 to 18 ms, and the navigation mesh 18 to 28.
+struct BackgroundWork {
+    std::future<SeaShadow> seaShadow;
+    std::future<NavMeshData> navMesh;
+};
 
 }  // namespace
 
@@ -99,8 +107,11 @@ Level::Builder ArenaBuildSteps(const ArenaPlan& plan) {
     const auto shared = std::make_shared<const ArenaPlan>(plan);
     // Made by the first step and used by the second.
     const auto meshes = std::make_shared<ArenaMeshes>();
+    const auto background = std::make_shared<BackgroundWork>();
     return {
-        [shared, meshes](SceneObject& root, Level::Scenery&) {
+        [shared, meshes, background](SceneObject& root, Level::Scenery&) {
+            background->seaShadow =
+                std::async(std::launch::async, [shared] { return DrawSeaShadow(*shared); });
             *meshes = ArenaMeshes::Build(*shared);
             BuildSurfaces(root, *meshes);
         },
@@ -112,20 +123,23 @@ Level::Builder ArenaBuildSteps(const ArenaPlan& plan) {
                 BuildFence(root, *shared, fence);
             }
         },
-        [shared](SceneObject& root, Level::Scenery& scenery) {
+        [shared, background](SceneObject& root, Level::Scenery& scenery) {
             SceneObject& points = root.AddChild("Points");
             BuildPoints(points, *shared);
             scenery.presentPoints = BuildIntro(points, *shared);
             scenery.glassRenderer = BuildCoastalSea(root, *shared);
+            // Once the plan's parts are all built, since it finds the colliders of all of them.
+            background->navMesh = std::async(
+                std::launch::async,
+                [source = NavigationSource(root, *shared)] { return Navigation::Bake(source); });
         },
-        [shared](SceneObject&, Level::Scenery& scenery) {
-            SeaShadow shadow = DrawSeaShadow(*shared);
+        [background](SceneObject&, Level::Scenery& scenery) {
+            SeaShadow shadow = background->seaShadow.get();
             scenery.shadowTexture = std::move(shadow.texture);
             scenery.shadowTiling = shadow.tiling;
         },
-        // Last of the plan's parts, since it finds the colliders of all the others.
-        [shared](SceneObject& root, Level::Scenery& scenery) {
-            scenery.navMesh = BakeNavigation(root, *shared);
+        [background](SceneObject&, Level::Scenery& scenery) {
+            scenery.navMesh = background->navMesh.get();
         },
     };
 }
