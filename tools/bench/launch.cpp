@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <iterator>
 #include <thread>
+#include <vector>
 
 #include "bench/measurements.h"
 #include "bench/table.h"
@@ -22,13 +25,21 @@ void MeasureLaunch() {
     // The loading screen waits for a time, so here the frames follow the real clock.
     constexpr std::chrono::duration<float> kFrame(playtest::Driver::kFrameSeconds);
     auto lastStart = std::chrono::steady_clock::now();
+    // Of the frames after the first, which follows nothing on the screen. Milliseconds.
+    std::vector<double> frames;
     while (playtest::CurrentScreen() == playtest::GameScreen::Loader) {
         const auto start = std::chrono::steady_clock::now();
         runtime.RunFrame(std::chrono::duration<float>(start - lastStart).count());
         lastStart = start;
+        frames.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
         std::this_thread::sleep_until(start + kFrame);
     }
+    const double longestFrame =
+        frames.size() > 1 ? *std::max_element(std::next(frames.begin()), frames.end()) : 0.0;
     PrintRow("launch to the tutorial's first frame", launch.Milliseconds(), "ms", AtMost(2400.0));
+    PrintRow("  longest frame, loading screen to the tutorial", longestFrame, "ms", AtMost(50.0));
 }
 
 }  // namespace overcoat::bench

@@ -61,9 +61,12 @@ void PrintFight(const Quality& quality, const Stretch& fight) {
 /// The slowest frame that a player may see, in milliseconds.
 constexpr double kLongestFrame = 50.0;
 
-/// The screens from the battle button back to the menu, each drawn throughout.
+/// The screens from the launch to the menu, and from the battle button back to it, each drawn
+/// throughout.
 struct ScreenChanges {
-    Stretch battle;  ///< The press with its frame, and the frames right after it.
+    playtest::Timing launch;
+    Stretch firstMenu;  ///< The menu's first seconds after the launch.
+    Stretch battle;     ///< The press with its frame, and the frames right after it.
     Stretch search;
     Stretch intro;
     Stretch opening;  ///< The first seconds of play.
@@ -83,7 +86,10 @@ Stretch MeasurePress(VeteranGame& game, const std::string& press) {
 }
 
 void PrintChanges(const Quality& quality, const ScreenChanges& changes) {
-    const std::array<std::pair<std::string_view, const Stretch*>, 6> rows{{
+    PrintRow(fmt::format("{}: longest frame, loading screen to the menu", quality.name),
+             changes.launch.longest, "ms", AtMost(kLongestFrame));
+    const std::array<std::pair<std::string_view, const Stretch*>, 7> rows{{
+        {"the menu's first seconds", &changes.firstMenu},
         {"battle button", &changes.battle},
         {"search screen", &changes.search},
         {"intro flight", &changes.intro},
@@ -91,21 +97,22 @@ void PrintChanges(const Quality& quality, const ScreenChanges& changes) {
         {"to the result screen", &changes.result},
         {"back to the menu", &changes.menu},
     }};
-    PrintRow(fmt::format("{}: longest frame, {}", quality.name, rows[0].first),
-             rows[0].second->timing.longest, "ms", AtMost(kLongestFrame));
-    PrintRow("  processor time of the press and its frame, main thread",
-             changes.battle.perFrame.mainThread, "ms");
-    for (std::size_t row = 1; row < rows.size(); ++row) {
-        PrintRow(fmt::format("  {}", rows[row].first), rows[row].second->timing.longest, "ms",
-                 AtMost(kLongestFrame));
+    for (const auto& [name, stretch] : rows) {
+        PrintRow(fmt::format("  {}", name), stretch->timing.longest, "ms", AtMost(kLongestFrame));
+        if (stretch == &changes.battle) {
+            PrintRow("  processor time of the press and its frame, main thread",
+                     changes.battle.perFrame.mainThread, "ms");
+        }
     }
 }
 
 void MeasureFrames(const Quality& quality) {
     VeteranGame game(
         {.width = kWidth, .height = kHeight, .memoryMegabytes = quality.memoryMegabytes});
+    ScreenChanges changes{.launch = game.LaunchTiming()};
+    // Its first seconds, then more of its frames.
+    changes.firstMenu = Measure(game, "wait 1.5");
     const Stretch menu = Measure(game, "wait 1.5");
-    ScreenChanges changes;
     changes.battle = MeasurePress(game, fmt::format("match {}", kBusiestArena));
     changes.search = Measure(game, "until intro 30");
     changes.intro = Measure(game, "until match 30");

@@ -19,7 +19,9 @@ VeteranGame::VeteranGame(const playtest::Options& options)
     KeyValueStore::SetInt("Permissions", 1);  // Agreed at the first start.
     options.Launch();
     _script.emplace(_runtime, [](const std::string&) {});
+    GetDriver().TakeTiming();  // The first frame, which follows nothing on the screen.
     Play("until menu 10");
+    _launch = GetDriver().TakeTiming();
 }
 
 void VeteranGame::EndMatch() {

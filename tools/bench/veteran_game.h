@@ -23,6 +23,10 @@ public:
     /// Launches the game, and runs it to the menu's first frame.
     explicit VeteranGame(const playtest::Options& options);
 
+    /// The frames from the loading screen's second, the first that follows a picture on the
+    /// screen, to the menu's first.
+    const playtest::Timing& LaunchTiming() const { return _launch; }
+
     /// Commands of docs/playtest.md, one a line.
     void Play(const std::string& commands) { _script->Run(commands); }
     playtest::Driver& GetDriver() { return _script->GetDriver(); }
@@ -34,6 +38,7 @@ private:
     TemporaryFolder _dataFolder;
     Runtime _runtime;
     std::optional<playtest::Script> _script;
+    playtest::Timing _launch;
 };
 
 }  // namespace overcoat::bench
