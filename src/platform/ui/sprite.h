@@ -56,6 +56,7 @@ public:
     bool IsVector() const;
     /// The picture as a texture of its own, made at first use; for materials.
     const std::shared_ptr<Texture>& GetTexture() const;
+    bool IsTextureMade() const { return _texture != nullptr; }
 
 private:
     Source _source;

@@ -80,6 +80,22 @@ TEST_F(UiDrawing, CamerasDrawBackdropsAndWorldCanvasesAlsoWhileAPictureIsRendere
     EXPECT_EQ(Seen(0, 200), 0xFFFFFF);
 }
 
+TEST_F(UiDrawing, RenderedPicturesFirstShownTogetherAreMadeOneAFrame) {
+    int made = 0;
+    const auto render = [&made] {
+        ++made;
+        return ModelPicture(Model{}, {.background = Color{0, 0, 1}});
+    };
+    Picture(canvas, ui::SpriteFromTexture("left", {1, 1}, render), At({-200, 0}, {100, 100}));
+    Picture(canvas, ui::SpriteFromTexture("right", {1, 1}, render), At({200, 0}, {100, 100}));
+    Draw();
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(Seen(-200, 0) + Seen(200, 0), 0x0000FF);
+    Draw();
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(std::pair(Seen(-200, 0), Seen(200, 0)), std::pair(0x0000FF, 0x0000FF));
+}
+
 TEST_F(UiDrawing, EveryShippedPictureCanBeDrawn) {
     for (const char* folder : {"icons", "ui"}) {
         for (std::filesystem::path file : Content::List(folder)) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/core/runtime.h"
+#include "platform/core/time.h"
 #include "platform/device/screen.h"
 #include "platform/ui/text/fonts.h"
 
@@ -91,6 +92,16 @@ Region Atlas::Picture(const SpriteRef& sprite, int pixelWidth) {
                                   : _photos.Add(DrawPhoto(sprite, pixelWidth));
     }
     return entry->second;
+}
+
+Region Atlas::Rendered(const SpriteRef& sprite) {
+    if (!sprite->IsTextureMade()) {
+        if (_lastRenderedFrame == Time::Frame()) {
+            return {};
+        }
+        _lastRenderedFrame = Time::Frame();
+    }
+    return {sprite->GetTexture().get(), {{}, Vec2::One()}};
 }
 
 Bitmap Atlas::DrawPhoto(const SpriteRef& sprite, int pixelWidth) {

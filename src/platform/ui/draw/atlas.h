@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -22,6 +23,10 @@ public:
     /// Plain white.
     Region Blank();
     Region Picture(const SpriteRef& sprite, int pixelWidth);
+    /// The texture of a rendered sprite. Such a picture is made when it is first shown, but only
+    /// one in a frame, so that a page of them shows over a few frames instead of stalling one; the
+    /// others show nothing until then.
+    Region Rendered(const SpriteRef& sprite);
     /// With an `outline` in pixels, the shape of the outline.
     const AtlasGlyph& Glyph(char32_t character, float pixelSize, float outline);
 
@@ -45,6 +50,7 @@ private:
     Pictures _bitmaps;
     std::map<std::tuple<char32_t, float, float>, AtlasGlyph> _glyphs;
     std::map<SpriteRef, Bitmap> _smallPhotos;
+    std::int64_t _lastRenderedFrame = -1;
 };
 
 }  // namespace overcoat::ui

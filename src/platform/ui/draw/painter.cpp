@@ -76,7 +76,7 @@ void Painter::PaintObject(const SceneObject& object, const Affine& toCanvas, flo
 
 Region Painter::Picture(const SpriteRef& sprite, Vec2 size) {
     if (sprite->File().empty()) {
-        return {sprite->GetTexture().get(), {{}, Vec2::One()}};
+        return _atlas.Rendered(sprite);
     }
     const float across = size.x / sprite->Size().x;
     const float up = size.y / sprite->Size().y;
