@@ -1,6 +1,5 @@
 #include "scenes/arena/arena_builder.h"
 
-#include <future>
 #include <memory>
 
 #include "characters/bot/move_point.h"
@@ -8,6 +7,7 @@
 #include "match/arena/level_present_point.h"
 #include "match/arena/tower_teleport_point.h"
 #include "match/arena/turret_point.h"
+#include "platform/jobs/jobs.h"
 #include "platform/render/components/mesh_renderer.h"
 #include "scenes/arena/arena_props.h"
 #include "scenes/arena/arena_scenery.h"
@@ -94,11 +94,15 @@ NavMeshSource NavigationSource(const SceneObject& root, const ArenaPlan& plan) {
     return source;
 }
 
-/// What is worked out from the plan or from copies beside the frames, for a later step to take:
-/// the sea's shadow takes 7 to 18 ms, and the navigation mesh 18 to 28.
+/// What jobs work out from the plan or from copies beside the frames, for a later step to take: the
+/// sea's shadow takes 7 to 18 ms, and the navigation mesh 18 to 28. A job holds it weakly, so that
+/// an arena that goes before its steps are done takes it along.
 struct BackgroundWork {
-    std::future<SeaShadow> seaShadow;
-    std::future<NavMeshData> navMesh;
+    SeaShadow seaShadow;
+    JobHandle seaShadowJob;
+    NavMeshSource navSource;
+    NavMeshData navMesh;
+    JobHandle navMeshJob;
 };
 
 }  // namespace
@@ -108,10 +112,14 @@ Level::Builder ArenaBuildSteps(const ArenaPlan& plan) {
     // Made by the first step and used by the second.
     const auto meshes = std::make_shared<ArenaMeshes>();
     const auto background = std::make_shared<BackgroundWork>();
+    const std::weak_ptr<BackgroundWork> job = background;
     return {
-        [shared, meshes, background](SceneObject& root, Level::Scenery&) {
-            background->seaShadow =
-                std::async(std::launch::async, [shared] { return DrawSeaShadow(*shared); });
+        [shared, meshes, background, job](SceneObject& root, Level::Scenery&) {
+            background->seaShadowJob = Jobs::Schedule([shared, job] {
+                if (const auto work = job.lock()) {
+                    work->seaShadow = DrawSeaShadow(*shared);
+                }
+            });
             *meshes = ArenaMeshes::Build(*shared);
             BuildSurfaces(root, *meshes);
         },
@@ -123,23 +131,28 @@ Level::Builder ArenaBuildSteps(const ArenaPlan& plan) {
                 BuildFence(root, *shared, fence);
             }
         },
-        [shared, background](SceneObject& root, Level::Scenery& scenery) {
+        [shared, background, job](SceneObject& root, Level::Scenery& scenery) {
             SceneObject& points = root.AddChild("Points");
             BuildPoints(points, *shared);
             scenery.presentPoints = BuildIntro(points, *shared);
             scenery.glassRenderer = BuildCoastalSea(root, *shared);
             // Once the plan's parts are all built, since it finds the colliders of all of them.
-            background->navMesh = std::async(
-                std::launch::async,
-                [source = NavigationSource(root, *shared)] { return Navigation::Bake(source); });
+            background->navSource = NavigationSource(root, *shared);
+            background->navMeshJob = Jobs::Schedule([job] {
+                if (const auto work = job.lock()) {
+                    work->navMesh = Navigation::Bake(work->navSource);
+                }
+            });
         },
         [background](SceneObject&, Level::Scenery& scenery) {
-            SeaShadow shadow = background->seaShadow.get();
-            scenery.shadowTexture = std::move(shadow.texture);
-            scenery.shadowTiling = shadow.tiling;
+            background->seaShadowJob.Complete();
+            scenery.shadowTexture = std::move(background->seaShadow.texture);
+            scenery.shadowTiling = background->seaShadow.tiling;
         },
         [background](SceneObject&, Level::Scenery& scenery) {
-            scenery.navMesh = background->navMesh.get();
+            background->navMeshJob.Complete();
+            scenery.navMesh = std::move(background->navMesh);
+            background->navSource = {};
         },
     };
 }
