@@ -23,9 +23,9 @@ constexpr Vec3 kStudioLight{-0.45F, 0.7F, -0.55F};
 constexpr float kNoFog = 1e6F;
 /// A picture is small, so its outlines may take a larger share of its height than a screen's.
 constexpr float kOutlineBoost = 2.6F;
-/// The picture is drawn twice as wide and high, and each of its pixels is the average of four,
-/// which smooths its edges. A multisampled target would do the same, but the software renderer
-/// takes some 40 ms to resolve each new size of one.
+/// The picture is drawn twice as wide and high, and `Bitmap::HalfSize` makes each of its pixels
+/// the average of four, which smooths its edges. A multisampled target would do the same, but the
+/// software renderer takes some 40 ms to resolve each new size of one.
 constexpr int kSupersampling = 2;
 
 void Gather(const SceneObject& object, std::vector<Renderer*>& renderers) {
