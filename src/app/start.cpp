@@ -12,7 +12,7 @@ namespace overcoat {
 void StartGame() {
     Input::EnableDeveloperKeys(ServicesSettings::Current().debug);
     Scene::Register(kLoaderScene, BuildLoaderScene);
-    Scene::Register(kGameplayScene, BuildGameplayScene);
+    Scene::RegisterSteps(kGameplayScene, GameplaySceneSteps);
     Scene::Load(kLoaderScene);
 }
 

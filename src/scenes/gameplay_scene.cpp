@@ -1,5 +1,8 @@
 #include "scenes/gameplay_scene.h"
 
+#include <memory>
+#include <optional>
+
 #include "characters/bot/bot_ai_controller.h"
 #include "characters/player/player.h"
 #include "characters/player/player_input_data.h"
@@ -32,6 +35,7 @@
 #include "scenes/menu/debug_panels.h"
 #include "scenes/menu/main_menu.h"
 #include "scenes/menu/settings_dialogs.h"
+#include "scenes/paint/flip_books.h"
 #include "scenes/paint/level_cameras.h"
 #include "scenes/paint/paint_services.h"
 #include "scenes/services/rate_popup.h"
@@ -47,21 +51,15 @@ namespace {
 /// Builds the scene's areas one after another, and hands each what it needs of the others.
 class GameplayBuilder {
 public:
-    void Build() {
-        _shared = BuildSharedServices(_root);
-        BuildWorld();
-        BuildMenu();
-        BuildMatch();
-        BuildDebugPanels(_root, *_loot.wallet, *_winCounter);
-        BuildGameController();
-    }
-
-private:
     void BuildWorld() {
+        _shared = BuildSharedServices(_root);
         _cameras = BuildLevelCameras(_root);
         _paint = BuildPaintServices(_root, *_cameras.levelCamera);
         _lootTable = BuildLootTable(_root);
         BuildWeaponServices(_root);
+    }
+
+    void BuildPeople() {
         _characters = BuildCharacters(_root, _lootTable->GetHealth().Loot());
         _cameras.follow->SetFollowTransform(_characters.player->Object());
     }
@@ -117,6 +115,7 @@ private:
 
     /// Last, so that all the rest has had its first-frame hook when the game starts up.
     void BuildGameController() {
+        BuildDebugPanels(_root, *_loot.wallet, *_winCounter);
         RateAs& rateAs = BuildRatePopup(_root);
         _result->LinkRateAs(rateAs);
         _root.Add<GameController>(_tuning.Read<GameController::Settings>("start"))
@@ -137,6 +136,7 @@ private:
             });
     }
 
+private:
     const ContentNode _tuning = Content::Load("tuning/match.json");
     SceneObject& _root = Scene::Create("Gameplay");
     Ref<WinCounter> _winCounter = _root.Add<WinCounter>();
@@ -154,8 +154,21 @@ private:
 
 }  // namespace
 
-void BuildGameplayScene() {
-    GameplayBuilder().Build();
+std::vector<Action> GameplaySceneSteps() {
+    // Made by the first step, so that everything it builds belongs to the new scene.
+    auto builder = std::make_shared<std::optional<GameplayBuilder>>();
+    std::vector<Action> steps{
+        [builder] { builder->emplace().BuildWorld(); },
+        [builder] { (*builder)->BuildPeople(); },
+        [builder] { (*builder)->BuildMenu(); },
+        [builder] { (*builder)->BuildMatch(); },
+        PrepareFlipBooks,
+    };
+    steps.emplace_back([builder] {
+        (*builder)->BuildGameController();
+        builder->reset();
+    });
+    return steps;
 }
 
 }  // namespace overcoat

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -25,20 +26,28 @@ void MeasureLaunch() {
     // The loading screen waits for a time, so here the frames follow the real clock.
     constexpr std::chrono::duration<float> kFrame(playtest::Driver::kFrameSeconds);
     auto lastStart = std::chrono::steady_clock::now();
-    // Of the frames after the first, which follows nothing on the screen. Milliseconds.
+    // Of the frames after the first, which follows nothing on the screen, to the end of the
+    // tutorial's first seconds, which finish what the switch began. Milliseconds.
     std::vector<double> frames;
-    while (playtest::CurrentScreen() == playtest::GameScreen::Loader) {
+    constexpr int kFramesAfterTheLoader = 90;
+    std::optional<double> launched;
+    int framesAfter = 0;
+    while (framesAfter < kFramesAfterTheLoader) {
         const auto start = std::chrono::steady_clock::now();
         runtime.RunFrame(std::chrono::duration<float>(start - lastStart).count());
         lastStart = start;
         frames.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count());
+        if (launched) {
+            ++framesAfter;
+        } else if (playtest::CurrentScreen() != playtest::GameScreen::Loader) {
+            launched = launch.Milliseconds();
+        }
         std::this_thread::sleep_until(start + kFrame);
     }
-    const double longestFrame =
-        frames.size() > 1 ? *std::max_element(std::next(frames.begin()), frames.end()) : 0.0;
-    PrintRow("launch to the tutorial's first frame", launch.Milliseconds(), "ms", AtMost(2400.0));
+    const double longestFrame = *std::max_element(std::next(frames.begin()), frames.end());
+    PrintRow("launch to the tutorial's first frame", *launched, "ms", AtMost(2400.0));
     PrintRow("  longest frame, loading screen to the tutorial", longestFrame, "ms", AtMost(50.0));
 }
 

@@ -64,7 +64,7 @@ void Runtime::RunFrame(float seconds) {
     auto& graph = Service<SceneGraph>();
 
     Service<FrameClock>().BeginFrame(seconds);
-    graph.SwitchSceneIfAsked();
+    graph.AdvanceSceneSwitch();
     hooks.RunFirstFrameHooks();
     RunPhase(FramePhase::Input);
     RunPhase(FramePhase::Messages);
@@ -81,6 +81,7 @@ void Runtime::RunFrame(float seconds) {
     RunPhase(FramePhase::PreRender);
     RunPhase(FramePhase::Drawing);
     scheduler.Run(ResumePoint::EndOfFrame);
+    graph.CompleteSceneSwitch();
     graph.DestroyDoomed();
     BrokenContent::ThrowIfHeld();
 }

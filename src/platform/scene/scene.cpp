@@ -44,7 +44,11 @@ int Scene::ObjectCount() {
 }
 
 void Scene::Register(int index, Action build) {
-    Graph().Register(index, std::move(build));
+    Graph().Register(index, [build = std::move(build)] { return SceneSteps{build}; });
+}
+
+void Scene::RegisterSteps(int index, std::function<std::vector<Action>()> steps) {
+    Graph().Register(index, std::move(steps));
 }
 
 void Scene::Load(int index) {

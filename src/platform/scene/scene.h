@@ -44,8 +44,12 @@ public:
 
     /// Names the function that builds the scene with this index.
     static void Register(int index, Action build);
-    /// Replaces the scene at the start of the next frame, but for objects kept across scenes.
-    /// A scene that fails to build ends the run: `Runtime::RunFrame` passes the exception on.
+    /// Names the function that gives the steps of the scene's build, which run a frame each.
+    static void RegisterSteps(int index, std::function<std::vector<Action>()> steps);
+    /// Builds the scene from the start of the next frame, while the present one goes on, and
+    /// replaces the present one with it, but for objects kept across scenes, at the end of the
+    /// frame in which it is ready. A scene that fails to build ends the run: `Runtime::RunFrame`
+    /// passes the exception on.
     static void Load(int index);
     /// -1 before the first scene is loaded.
     static int ActiveIndex();

@@ -1,5 +1,6 @@
 #include "platform/scene/scene_graph.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/scene/component.h"
@@ -23,6 +24,9 @@ SceneObject& SceneGraph::Create(std::string name, SceneObject* parent) {
     _objects.emplace(&object, std::move(owned));
     object._parent = parent;
     object.Siblings().push_back(&object);
+    if (parent == nullptr && _inStep) {
+        _switch->roots.emplace_back(object);
+    }
     if (parent != nullptr) {
         object._layer = parent->_layer;
         object._activeInHierarchy = parent->_activeInHierarchy;
@@ -53,8 +57,11 @@ void SceneGraph::Build(const Action& build) {
     }
     _building = false;
 
-    // Released first and all together: a hook may switch on an object that was built later.
-    const std::vector<Component*> built = std::exchange(_heldBack, {});
+    Release(std::exchange(_heldBack, {}));
+}
+
+// Released first and all together: a hook may switch on an object that was built later.
+void SceneGraph::Release(const std::vector<Component*>& built) {
     for (Component* component : built) {
         component->_released = true;
     }
@@ -88,8 +95,12 @@ void SceneGraph::ShutDown() {
     }
 }
 
-void SceneGraph::Register(int index, Action build) {
-    _scenes[index] = std::move(build);
+void SceneGraph::Register(int index, std::function<SceneSteps()> steps) {
+    _scenes[index] = std::move(steps);
+}
+
+void SceneGraph::AddReadying(Readying readying) {
+    _readyings.push_back(std::move(readying));
 }
 
 void SceneGraph::AskForScene(int index) {
@@ -99,18 +110,101 @@ void SceneGraph::AskForScene(int index) {
     _askedIndex = index;
 }
 
-void SceneGraph::SwitchSceneIfAsked() {
-    if (!_askedIndex) {
+void SceneGraph::AdvanceSceneSwitch() {
+    _isBeginning = std::exchange(_hasBegun, false);
+    if (_askedIndex) {
+        StartSwitch(*std::exchange(_askedIndex, std::nullopt));
+    }
+    if (!_switch) {
         return;
     }
-    _activeIndex = *std::exchange(_askedIndex, std::nullopt);
+    if (_activeIndex < 0) {
+        // Nothing is on the screen to go on meanwhile.
+        while (_switch->nextStep < _switch->steps.size()) {
+            RunStep(_switch->steps.at(_switch->nextStep++));
+        }
+        _switch->readyingFrames = kReadyingFrames;
+        CompleteSceneSwitch();
+        _hasBegun = false;
+    } else if (_switch->nextStep < _switch->steps.size()) {
+        RunStep(_switch->steps.at(_switch->nextStep++));
+    } else {
+        ++_switch->readyingFrames;
+        const std::vector<Component*> built = HeldBack();
+        for (const Readying& readying : _readyings) {
+            readying(built);
+        }
+    }
+}
+
+void SceneGraph::CompleteSceneSwitch() {
+    if (!_switch || !IsReady()) {
+        return;
+    }
+    const std::vector<Component*> built = HeldBack();
+    const std::vector<Ref<SceneObject>> newRoots = std::move(_switch->roots);
+    _activeIndex = _switch->index;
+    _switch.reset();
     for (SceneObject* root : _roots) {
-        if (!root->_keptAcrossScenes) {
+        const bool isNew = std::ranges::find(newRoots, root) != newRoots.end();
+        if (!isNew && !root->_keptAcrossScenes) {
             Doom(*root);
         }
     }
     DestroyDoomed();
-    Build(_scenes.at(_activeIndex));
+    Release(built);
+    _hasBegun = true;
+}
+
+void SceneGraph::StartSwitch(int index) {
+    AbandonSwitch();
+    _switch.emplace();
+    _switch->index = index;
+    _switch->steps = _scenes.at(index)();
+}
+
+/// A scene that was asked for while another was being built replaces it.
+void SceneGraph::AbandonSwitch() {
+    if (!_switch) {
+        return;
+    }
+    for (const Ref<SceneObject>& root : _switch->roots) {
+        if (root && !root->_keptAcrossScenes) {
+            Doom(*root);
+        }
+    }
+    _switch.reset();
+}
+
+void SceneGraph::RunStep(const Action& step) {
+    _inStep = true;
+    try {
+        Build([&] {
+            step();
+            for (Component* component : std::exchange(_heldBack, {})) {
+                _switch->components.emplace_back(*component);
+            }
+        });
+    } catch (...) {
+        _inStep = false;
+        _switch.reset();
+        throw;
+    }
+    _inStep = false;
+}
+
+bool SceneGraph::IsReady() const {
+    return _switch->nextStep == _switch->steps.size() && _switch->readyingFrames == kReadyingFrames;
+}
+
+std::vector<Component*> SceneGraph::HeldBack() const {
+    std::vector<Component*> built;
+    for (const Ref<Component>& component : _switch->components) {
+        if (component) {
+            built.push_back(component.Get());
+        }
+    }
+    return built;
 }
 
 void SceneGraph::Retire(SceneObject& object) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,8 +14,20 @@
 
 namespace overcoat {
 
+/// The parts of a scene's build, each run in a frame of its own.
+using SceneSteps = std::vector<Action>;
+
+/// Work that readies the components of a scene that is being built before they begin, given them
+/// once in each of the frames for readying. What is left begins cold.
+using Readying = std::function<void(const std::vector<Component*>& components)>;
+
 /// Owns every scene object and decides when objects begin and end. Game code reaches it through
 /// `Scene` and `SceneObject`.
+///
+/// A new scene is built a step a frame while the scene before it goes on, with the hooks of its
+/// components held back. Then the readyings have a number of frames, the same whatever they do, so
+/// that a run plays alike with and without a display. At the end of the last, the old scene ends
+/// and the new one begins. The first scene is built and begins at once.
 class SceneGraph {
 public:
     SceneObject& Create(std::string name, SceneObject* parent);
@@ -27,15 +40,40 @@ public:
     /// Ends every object without its hooks.
     void ShutDown();
 
-    void Register(int index, Action build);
+    void Register(int index, std::function<SceneSteps()> steps);
+    void AddReadying(Readying readying);
+    /// Of each switch but the first.
+    static constexpr int kReadyingFrames = 6;
     void AskForScene(int index);
-    void SwitchSceneIfAsked();
+    /// At the start of a frame: starts a switch that was asked for, or does its next share.
+    void AdvanceSceneSwitch();
+    /// At the end of a frame: begins a new scene that is ready.
+    void CompleteSceneSwitch();
     int ActiveIndex() const { return _activeIndex; }
+    bool IsSwitching() const { return _switch.has_value(); }
+    /// In the frame after the end of a switch, in which the new scene's components first run. Not
+    /// for the first scene.
+    bool IsSceneBeginning() const { return _isBeginning; }
 
     std::vector<SceneObject*>& Roots() { return _roots; }
     int ObjectCount() const { return static_cast<int>(_objects.size()); }
 
 private:
+    struct Switch {
+        int index = -1;
+        SceneSteps steps;
+        std::size_t nextStep = 0;
+        std::vector<Ref<Component>> components;  ///< Built and held back.
+        std::vector<Ref<SceneObject>> roots;     ///< Those that the steps made.
+        int readyingFrames = 0;                  ///< Those that have passed.
+    };
+
+    void StartSwitch(int index);
+    void AbandonSwitch();
+    void RunStep(const Action& step);
+    bool IsReady() const;
+    std::vector<Component*> HeldBack() const;
+    void Release(const std::vector<Component*>& built);
     void Retire(SceneObject& object);
     void Delete(SceneObject& top);
 
@@ -47,8 +85,13 @@ private:
     bool _building = false;
     std::vector<Component*> _heldBack;
 
-    std::map<int, Action> _scenes;
+    std::map<int, std::function<SceneSteps()>> _scenes;
+    std::vector<Readying> _readyings;
     std::optional<int> _askedIndex;
+    std::optional<Switch> _switch;
+    bool _inStep = false;
+    bool _hasBegun = false;  ///< A switch ended at the end of the last frame.
+    bool _isBeginning = false;
     int _activeIndex = -1;
 };
 

@@ -88,6 +88,8 @@ WarningArrow& BuildWarningArrow(SceneObject& parent) {
 }  // namespace
 
 Towers BuildTowers(SceneObject& parent, const TowerNeeds& needs) {
+    // Read while the scene is built rather than when the spawner first fills its pool.
+    Model::Load("structures/tower");
     SceneObject& root = parent.AddChild("Towers");
     auto& spawner = root.Add<TowerSpawner>(
         MorvikPool<Tower>(BuildTower, kPoolSize),

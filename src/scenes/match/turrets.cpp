@@ -86,6 +86,9 @@ SceneObject& BuildTurret(SceneObject& parent) {
 }  // namespace
 
 TurretSpawner& BuildTurrets(SceneObject& parent, BotAiController& botAi) {
+    // Read while the scene is built rather than when the spawner first fills its pool.
+    Model::Load("structures/turret");
+    Model::Load("structures/turret_bullet");
     SceneObject& root = parent.AddChild("Turrets");
     auto& splashes =
         root.AddChild("Splashes")

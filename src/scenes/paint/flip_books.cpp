@@ -54,6 +54,12 @@ MeshAnimator& BuildFlipBook(SceneObject& parent, const std::string& name) {
     return object.Add<MeshAnimator>(book.play, book.frames, particles);
 }
 
+void PrepareFlipBooks() {
+    for (const auto& [name, entry] : Content::Load("tuning/flip_books.json").Members()) {
+        Runtime::Service<FlipBookShelf>().Get(name);
+    }
+}
+
 ObjectTemplate FlipBookTemplate(std::string name) {
     return [name = std::move(name)](SceneObject& parent) -> SceneObject& {
         return BuildFlipBook(parent, name).Object();

@@ -11,6 +11,9 @@ namespace overcoat {
 /// `parent`, hidden until it is played.
 MeshAnimator& BuildFlipBook(SceneObject& parent, const std::string& name);
 
+/// Makes the meshes of every burst now, so that the first of each is quick. Milliseconds: about 20.
+void PrepareFlipBooks();
+
 /// The same as a template, for a `SplashPool`.
 ObjectTemplate FlipBookTemplate(std::string name);
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/time.h"
 #include "platform/scene/component.h"
+#include "platform/scene/scene_graph.h"
 #include "support/near.h"
 #include "support/runtime_fixture.h"
 
@@ -144,6 +145,54 @@ TEST_F(SceneTest, ASceneSwitchSparesOnlyKeptObjects) {
     EXPECT_FALSE(plain);
     EXPECT_TRUE(kept);
     EXPECT_NE(Scene::Find("next"), nullptr);
+}
+
+TEST_F(SceneTest, ANewSceneIsBuiltAStepAFrameBehindTheOldAndBeginsAfterItsReadying) {
+    Scene::Register(0, [this] { AddTracer("old"); });
+    Scene::Load(0);
+    RunFrames(1);
+    Take();
+    std::vector<int> readied;
+    Runtime::Service<SceneGraph>().AddReadying([&](const std::vector<Component*>& built) {
+        readied.push_back(static_cast<int>(built.size()));
+    });
+    Scene::RegisterSteps(1, [this] {
+        return std::vector<Action>{[this] { AddTracer("a"); }, [this] { AddTracer("b"); }};
+    });
+    Scene::Load(1);
+
+    RunFrames(2);
+    EXPECT_TRUE(Take().empty()) << "the new components wait, and the old scene goes on";
+    EXPECT_NE(Scene::Find("old"), nullptr);
+    EXPECT_NE(Scene::Find("b"), nullptr);
+    EXPECT_EQ(Scene::ActiveIndex(), 0);
+
+    RunFrames(SceneGraph::kReadyingFrames);
+    EXPECT_EQ(readied, std::vector<int>(SceneGraph::kReadyingFrames, 2));
+    EXPECT_THAT(Take(),
+                ElementsAre("old off", "old destroy", "a create", "a on", "b create", "b on"));
+    EXPECT_EQ(Scene::Find("old"), nullptr);
+    EXPECT_EQ(Scene::ActiveIndex(), 1);
+    RunFrames(1);
+    EXPECT_THAT(Take(), ElementsAre("a first", "b first"));
+}
+
+TEST_F(SceneTest, ASceneAskedForDuringABuildReplacesTheHalfBuiltOne) {
+    Scene::Register(0, [this] { AddTracer("old"); });
+    Scene::Load(0);
+    RunFrames(1);
+    Scene::RegisterSteps(1, [this] {
+        return std::vector<Action>{[this] { AddTracer("half"); }, [] {}};
+    });
+    Scene::Register(2, [this] { AddTracer("whole"); });
+    Scene::Load(1);
+    RunFrames(1);
+    Scene::Load(2);
+    RunFrames(1 + SceneGraph::kReadyingFrames);
+    EXPECT_EQ(Scene::Find("half"), nullptr);
+    EXPECT_EQ(Scene::Find("old"), nullptr);
+    EXPECT_NE(Scene::Find("whole"), nullptr);
+    EXPECT_EQ(Scene::ActiveIndex(), 2);
 }
 
 TEST_F(SceneTest, TransformsFollowTheirParentsAndSurviveScaleZero) {

@@ -12,6 +12,7 @@
 #include "platform/render/pipeline/scene_pass.h"
 #include "platform/render/pipeline/shadow_map.h"
 #include "platform/render/texture/render_texture.h"
+#include "platform/scene/scene_graph.h"
 
 namespace overcoat {
 namespace {
@@ -22,6 +23,9 @@ std::vector<Camera*> LiveCamerasInOrder() {
                              [](const Camera* camera) { return camera->GetSettings().depth; });
     return cameras;
 }
+
+/// Of the frames in which the renderers of a scene that is being built are warmed: seconds.
+constexpr double kWarmingShare = 0.02;
 
 void AnnouncePreRender() {
     for (const Camera* camera : LiveCamerasInOrder()) {
@@ -46,15 +50,37 @@ void FramePipeline::Open(const DisplaySettings& settings) {
     // After the input phase has taken in any change of the window, and before anything is laid out.
     Runtime::OnPhase(FramePhase::Messages, [this] { FollowWindow(); });
     Runtime::OnPhase(FramePhase::Drawing, [this] {
+        if (Runtime::Service<SceneGraph>().IsSceneBeginning()) {
+            _beginningFrame = 0;
+        }
+        if (_beginningFrame < kBeginningFrames) {
+            PrepareBeginning(_beginningFrame++);
+            return;
+        }
         if (!skipsFrames) {
             DrawFrame();
         }
         _display->Present();
     });
+    Runtime::Service<SceneGraph>().AddReadying([this](const std::vector<Component*>& built) {
+        std::vector<const Renderer*> renderers;
+        for (const Component* component : built) {
+            if (const auto* renderer = dynamic_cast<const Renderer*>(component)) {
+                renderers.push_back(renderer);
+            }
+        }
+        if (SceneTarget() != nullptr) {
+            _warmer.Warm(_gpu.value(), *_edgeSmoothing, nullptr);
+        }
+        _warmer.WarmFor(_gpu.value(), renderers, SceneTarget(), kWarmingShare);
+    });
 }
 
 void FramePipeline::DrawFrame() {
-    _warmer.WarmNewRenderers(_gpu.value(), SceneTarget());
+    // Those of a scene that is being built are warmed as it is readied, a share a frame.
+    if (!Runtime::Service<SceneGraph>().IsSwitching()) {
+        _warmer.WarmNewRenderers(_gpu.value(), SceneTarget());
+    }
     std::vector<Camera*> windowCameras;
     for (Camera* camera : LiveCamerasInOrder()) {
         if (camera->TargetTexture()) {
@@ -68,19 +94,47 @@ void FramePipeline::DrawFrame() {
     overlay(*_gpu);
 }
 
-void FramePipeline::DrawCamera(Camera& camera, const Material* replacement) {
-    Gpu& gpu = _gpu.value();
-    const View view = camera.CurrentView();
+// Each frame of a scene's beginning does one of these, and draws nothing.
+void FramePipeline::PrepareBeginning(int frame) {
+    if (skipsFrames) {
+        return;
+    }
+    if (frame == 1) {
+        _warmer.WarmNewRenderers(_gpu.value(), SceneTarget());
+    } else if (frame == 2) {
+        for (Camera* camera : LiveCamerasInOrder()) {
+            const View view = camera->CurrentView();
+            UpdateShadows(*camera, view, RenderersSeenBy(view));
+        }
+    } else if (frame == 3) {
+        // Its interface's first pictures and letters.
+        _gpu->SetTarget(nullptr);
+        overlay(*_gpu);
+    }
+}
+
+std::vector<Renderer*> FramePipeline::RenderersSeenBy(const View& view) {
+    return Registry<Renderer>::Where([&](const Renderer& renderer) {
+        return renderer.IsLive() && view.layers.Contains(renderer.Object().GetLayer());
+    });
+}
+
+void FramePipeline::UpdateShadows(Camera& camera, const View& view,
+                                  const std::vector<Renderer*>& renderers) {
     const Lighting lighting = Lighting::OfScene();
-    const std::vector<Renderer*> renderers =
-        Registry<Renderer>::Where([&](const Renderer& renderer) {
-            return renderer.IsLive() && view.layers.Contains(renderer.Object().GetLayer());
-        });
     std::vector<Renderer*> casters = renderers;
     std::erase_if(casters, [&](const Renderer* renderer) {
         return !lighting.sun.castsShadows || !renderer->CastsShadow();
     });
-    camera.Shadows().Update(gpu, casters, view, lighting.toLight);
+    camera.Shadows().Update(_gpu.value(), casters, view, lighting.toLight);
+}
+
+void FramePipeline::DrawCamera(Camera& camera, const Material* replacement) {
+    Gpu& gpu = _gpu.value();
+    const View view = camera.CurrentView();
+    const Lighting lighting = Lighting::OfScene();
+    const std::vector<Renderer*> renderers = RenderersSeenBy(view);
+    UpdateShadows(camera, view, renderers);
 
     const RenderTexturePtr& texture = camera.TargetTexture();
     const Camera::Settings& settings = camera.GetSettings();

@@ -12,6 +12,7 @@
 namespace overcoat {
 
 class Camera;
+class Renderer;
 struct View;
 
 /// The service behind `Graphics`: owns the display, and draws the cameras and the overlay in every
@@ -37,6 +38,14 @@ public:
     Event<const WindowShape&> shapeChanged;
 
 private:
+    /// After a switch of scenes, the last picture stays up while the new scene's components first
+    /// run, and then while its renderers are warmed, its shadows drawn and its interface first
+    /// drawn, a frame each.
+    static constexpr int kBeginningFrames = 4;
+
+    void PrepareBeginning(int frame);
+    static std::vector<Renderer*> RenderersSeenBy(const View& view);
+    void UpdateShadows(Camera& camera, const View& view, const std::vector<Renderer*>& renderers);
     /// Where the window's cameras draw: a texture whose edges are smoothed on the way to the window
     /// (`ShowSceneTarget`), or null for the window itself.
     const RenderTexture* SceneTarget();
@@ -52,6 +61,7 @@ private:
     RenderTexturePtr _sceneTarget;
     MaterialPtr _edgeSmoothing;
     ShaderWarmer _warmer;
+    int _beginningFrame = kBeginningFrames;
 };
 
 }  // namespace overcoat

@@ -1,5 +1,7 @@
 #include "platform/render/pipeline/shader_warmer.h"
 
+#include <chrono>
+
 #include "platform/render/components/renderer.h"
 #include "platform/render/gpu/gpu.h"
 #include "platform/render/pipeline/registry.h"
@@ -56,6 +58,19 @@ void ShaderWarmer::WarmNewRenderers(Gpu& gpu, const RenderTexture* target) {
     for (const Renderer* renderer : Registry<Renderer>::Where(isNew)) {
         _nextCreationOrder = renderer->CreationOrder() + 1;
         for (std::size_t slot = 0; slot < renderer->MaterialCount(); ++slot) {
+            Warm(gpu, *renderer->SharedMaterial(slot), target);
+        }
+    }
+}
+
+void ShaderWarmer::WarmFor(Gpu& gpu, const std::vector<const Renderer*>& renderers,
+                           const RenderTexture* target, double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (const Renderer* renderer : renderers) {
+        for (std::size_t slot = 0; slot < renderer->MaterialCount(); ++slot) {
+            if (std::chrono::steady_clock::now() >= end) {
+                return;
+            }
             Warm(gpu, *renderer->SharedMaterial(slot), target);
         }
     }

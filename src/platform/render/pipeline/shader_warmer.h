@@ -7,6 +7,10 @@
 #include "platform/render/mesh/mesh.h"
 
 namespace overcoat {
+class Renderer;
+}
+
+namespace overcoat {
 
 /// Spares play the stall of a shader's first draw. Drivers finish compiling only when they know the
 /// render state, the samplers and the target, so each such combination draws one triangle that
@@ -19,6 +23,9 @@ public:
     void Warm(Gpu& gpu, const Material& material, const RenderTexture* target);
     /// Warms the materials of the renderers that were added since the last call.
     void WarmNewRenderers(Gpu& gpu, const RenderTexture* target);
+    /// Warms the materials of `renderers` that are still cold until `seconds` have passed.
+    void WarmFor(Gpu& gpu, const std::vector<const Renderer*>& renderers,
+                 const RenderTexture* target, double seconds);
 
 private:
     Mesh _speck;
