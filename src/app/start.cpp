@@ -1,9 +1,11 @@
 #include "app/start.h"
 
 #include "foundation/loader/game_loader.h"
+#include "platform/core/runtime.h"
 #include "platform/device/services_settings.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/scene_graph.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/loader_scene.h"
 
@@ -17,7 +19,8 @@ void StartGame() {
 }
 
 bool IsGameplayLoaded() {
-    return Scene::ActiveIndex() == kGameplayScene;
+    return Scene::ActiveIndex() == kGameplayScene &&
+           !Runtime::Service<SceneGraph>().IsSceneWaiting();
 }
 
 }  // namespace overcoat

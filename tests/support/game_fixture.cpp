@@ -23,8 +23,6 @@ void GameFixture::LaunchToGameplay() {
     constexpr float kLongestLoading = 10.0F;
     Launch();
     ASSERT_TRUE(PlayUntil(IsGameplayLoaded, kLongestLoading));
-    // Its components begin in the frame after the switch.
-    Play("wait 0.02");
 }
 
 void GameFixture::LaunchToMenu() {

@@ -54,6 +54,9 @@ public:
     /// In the frame after the end of a switch, in which the new scene's components first run. Not
     /// for the first scene.
     bool IsSceneBeginning() const { return _isBeginning; }
+    /// From the end of a switch to the start of the next frame, before the new scene's
+    /// components have run.
+    bool IsSceneWaiting() const { return _hasBegun; }
 
     std::vector<SceneObject*>& Roots() { return _roots; }
     int ObjectCount() const { return static_cast<int>(_objects.size()); }
