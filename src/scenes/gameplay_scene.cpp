@@ -6,6 +6,7 @@
 #include "characters/bot/bot_ai_controller.h"
 #include "characters/player/player.h"
 #include "characters/player/player_input_data.h"
+#include "foundation/save/save_controller.h"
 #include "match/cameras/camera_follow.h"
 #include "match/cameras/cameras_controller.h"
 #include "match/lifecycle/arena_preparer.h"
@@ -18,6 +19,7 @@
 #include "match/search/level_presenter.h"
 #include "match/search/prepare_controller.h"
 #include "match/turrets/turret_spawner.h"
+#include "paint/level.h"
 #include "platform/content/content.h"
 #include "platform/render/components/camera.h"
 #include "platform/scene/scene.h"
@@ -55,6 +57,9 @@ public:
         _shared = BuildSharedServices(_root);
         _cameras = BuildLevelCameras(_root);
         _paint = BuildPaintServices(_root, *_cameras.levelCamera);
+    }
+
+    void BuildArmoury() {
         _lootTable = BuildLootTable(_root);
         BuildWeaponServices(_root);
     }
@@ -86,6 +91,7 @@ public:
             BuildTutorialCourse(arena, *player);
         };
         const std::vector<Ref<Level>> levels = BuildArenas(_root, buildCourse);
+        _tutorial = levels.front();
         match.Add<ArenaPreparer>(
             ArenaPreparer::Links{_levelController, {std::next(levels.begin()), levels.end()}});
         match.Add<ArenaUploader>(ArenaUploader::Links{_levelController, _cameras.levelCamera});
@@ -136,6 +142,9 @@ public:
             });
     }
 
+    /// Builds a part of the tutorial's arena ahead of a first start, which shows it at once.
+    void PrepareTutorial() { _tutorial->BuildNextStep(); }
+
 private:
     const ContentNode _tuning = Content::Load("tuning/match.json");
     SceneObject& _root = Scene::Create("Gameplay");
@@ -150,7 +159,14 @@ private:
     RewardTrack _track;
     Ref<LevelController> _levelController;
     Ref<WinController> _result;
+    Ref<Level> _tutorial;
 };
+
+/// As the game controller decides it at its start: the tutorial comes first on a first start and
+/// after one that was left unfinished.
+bool TutorialComesFirst() {
+    return !SaveController::IsSaveExist() || !SaveController::CheckOnlyTutorialDone();
+}
 
 }  // namespace
 
@@ -159,11 +175,19 @@ std::vector<Action> GameplaySceneSteps() {
     auto builder = std::make_shared<std::optional<GameplayBuilder>>();
     std::vector<Action> steps{
         [builder] { builder->emplace().BuildWorld(); },
+        [builder] { (*builder)->BuildArmoury(); },
         [builder] { (*builder)->BuildPeople(); },
         [builder] { (*builder)->BuildMenu(); },
         [builder] { (*builder)->BuildMatch(); },
         PrepareFlipBooks,
+        WarmPaintPasses,
     };
+    if (TutorialComesFirst()) {
+        // A part a frame. Not its course, whose signs take the colours of the teams, which the
+        // scene's colour container gives only once it has begun.
+        constexpr int kArenaParts = 5;
+        steps.insert(steps.end(), kArenaParts, [builder] { (*builder)->PrepareTutorial(); });
+    }
     steps.emplace_back([builder] {
         (*builder)->BuildGameController();
         builder->reset();

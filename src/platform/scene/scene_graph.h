@@ -43,7 +43,7 @@ public:
     void Register(int index, std::function<SceneSteps()> steps);
     void AddReadying(Readying readying);
     /// Of each switch but the first.
-    static constexpr int kReadyingFrames = 6;
+    static constexpr int kReadyingFrames = 8;
     void AskForScene(int index);
     /// At the start of a frame: starts a switch that was asked for, or does its next share.
     void AdvanceSceneSwitch();

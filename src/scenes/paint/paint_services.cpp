@@ -3,7 +3,9 @@
 #include "paint/colors/color_container.h"
 #include "paint/colors/light_settings.h"
 #include "paint/colors/water.h"
+#include "paint/masks/color_painter.h"
 #include "paint/masks/paint_manager.h"
+#include "paint/masks/wave_painter.h"
 #include "paint/paintable_controller.h"
 #include "paint/splashes/floor_splash_animator.h"
 #include "paint/splashes/splash_cotroller.h"
@@ -80,6 +82,12 @@ PaintServices BuildPaintServices(SceneObject& parent, Camera& levelCamera) {
         .water = BuildOpenSea(paint),
         .lightSettings = BuildLights(paint, tuning["lights"]),
     };
+}
+
+void WarmPaintPasses() {
+    // Made and dropped: their shaders stay compiled for the run.
+    const ColorPainter colors(nullptr);
+    const WavePainter waves(0.0F);
 }
 
 }  // namespace overcoat

@@ -26,4 +26,8 @@ ColorContainer& BuildColorContainer(SceneObject& parent);
 /// calls `Init` of the paint controller and of the splash controller.
 PaintServices BuildPaintServices(SceneObject& parent, Camera& levelCamera);
 
+/// Compiles the shaders of the painters' passes, which the paint controller's `Init` makes in the
+/// game's first frame. About 20 ms the first time.
+void WarmPaintPasses();
+
 }  // namespace overcoat

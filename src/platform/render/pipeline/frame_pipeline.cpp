@@ -25,7 +25,7 @@ std::vector<Camera*> LiveCamerasInOrder() {
 }
 
 /// Of the frames in which the renderers of a scene that is being built are warmed: seconds.
-constexpr double kWarmingShare = 0.02;
+constexpr double kWarmingShare = 0.012;
 
 void AnnouncePreRender() {
     for (const Camera* camera : LiveCamerasInOrder()) {
