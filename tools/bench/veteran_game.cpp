@@ -17,6 +17,10 @@ VeteranGame::VeteranGame(const playtest::Options& options)
     constexpr int kMatchesPlayed = 100;
     SaveController::SaveToFile({.levelCount = kMatchesPlayed, .isTutorialDone = true});
     KeyValueStore::SetInt("Permissions", 1);  // Agreed at the first start.
+    // And went through the menu's tutorial after the first match.
+    for (const char* step : {"IsTutorialStart", "IsLootboxClickInBattlePass", "IsPistolUpgraded"}) {
+        KeyValueStore::SetInt(step, 1);
+    }
     options.Launch();
     _script.emplace(_runtime, [](const std::string&) {});
     GetDriver().TakeTiming();  // The first frame, which follows nothing on the screen.

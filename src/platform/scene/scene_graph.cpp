@@ -111,7 +111,7 @@ void SceneGraph::AskForScene(int index) {
 }
 
 void SceneGraph::AdvanceSceneSwitch() {
-    _isBeginning = std::exchange(_hasBegun, false);
+    _isBeginning = std::exchange(_isWaiting, false);
     if (_askedIndex) {
         StartSwitch(*std::exchange(_askedIndex, std::nullopt));
     }
@@ -125,7 +125,7 @@ void SceneGraph::AdvanceSceneSwitch() {
         }
         _switch->readyingFrames = kReadyingFrames;
         CompleteSceneSwitch();
-        _hasBegun = false;
+        _isWaiting = false;
     } else if (_switch->nextStep < _switch->steps.size()) {
         RunStep(_switch->steps.at(_switch->nextStep++));
     } else {
@@ -153,7 +153,7 @@ void SceneGraph::CompleteSceneSwitch() {
     }
     DestroyDoomed();
     Release(built);
-    _hasBegun = true;
+    _isWaiting = true;
 }
 
 void SceneGraph::StartSwitch(int index) {

@@ -56,7 +56,7 @@ public:
     bool IsSceneBeginning() const { return _isBeginning; }
     /// From the end of a switch to the start of the next frame, before the new scene's
     /// components have run.
-    bool IsSceneWaiting() const { return _hasBegun; }
+    bool IsSceneWaiting() const { return _isWaiting; }
 
     std::vector<SceneObject*>& Roots() { return _roots; }
     int ObjectCount() const { return static_cast<int>(_objects.size()); }
@@ -93,7 +93,7 @@ private:
     std::optional<int> _askedIndex;
     std::optional<Switch> _switch;
     bool _inStep = false;
-    bool _hasBegun = false;  ///< A switch ended at the end of the last frame.
+    bool _isWaiting = false;  ///< A switch ended at the end of the last frame.
     bool _isBeginning = false;
     int _activeIndex = -1;
 };
