@@ -146,24 +146,5 @@ TEST_F(UiDrawing, PicturesWiderThanTheLargestDrawingShareOneDrawing) {
     }
 }
 
-TEST_F(UiDrawing, StartingAfreshKeepsOnlyTheLargePicturesShownInThatFrame) {
-    ui::Atlas atlas;
-    const ui::SpriteRef crown = ui::LoadSprite("icons/crown");
-    const ui::SpriteRef pill = ui::LoadSprite("ui/pill");
-    // More than five screens of texels, shown a frame before.
-    for (const int width : {1400, 1300, 1200, 1100}) {
-        atlas.Picture(crown, width);
-    }
-    const ui::Region small = atlas.Picture(pill, 200);
-    RunFrames(1);
-    const ui::Region shown = atlas.Picture(pill, 1400);
-    atlas.TrimIfLarge();
-
-    EXPECT_EQ(atlas.Picture(pill, 1400).texture, shown.texture);
-    EXPECT_EQ(atlas.Picture(pill, 1400).uv, shown.uv);
-    const ui::Region redrawn = atlas.Picture(pill, 200);
-    EXPECT_NE(redrawn.texture, small.texture) << "the packed pages start afresh";
-}
-
 }  // namespace
 }  // namespace overcoat

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/core/runtime.h"
 #include "platform/render/command_list.h"
 #include "platform/render/components/renderer.h"
 #include "platform/render/gpu/gpu.h"
@@ -23,12 +22,6 @@ constexpr float kRimShare = 0.03F;
 /// World units of height below the lowest caster that still take its shadow in full.
 constexpr float kDepthBelow = 3.0F;
 constexpr float kLowestSun = 0.2F;
-
-/// The half way of the blur, which every map of the run uses in turn, so that a map drawn again
-/// does not allocate 4 MiB each time.
-struct BlurScratch {
-    RenderTexturePtr texture = RenderTexture::Create(kSize, kSize);
-};
 
 void Blur(const RenderTexturePtr& source, const RenderTexturePtr& target, Vec3 direction) {
     const MaterialPtr material = Material::Create("shadow_blur");
@@ -110,7 +103,7 @@ void ShadowMap::Draw(Gpu& gpu, std::span<Renderer* const> casters, const View& v
             }
         }
     }
-    const RenderTexturePtr& across = Runtime::Service<BlurScratch>().texture;
+    const RenderTexturePtr across = RenderTexture::Create(kSize, kSize);
     Blur(_texture, across, Vec3::Right());
     Blur(across, _texture, Vec3::Up());
 }

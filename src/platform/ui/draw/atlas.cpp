@@ -84,20 +84,14 @@ Region Atlas::Picture(const SpriteRef& sprite, int pixelWidth) {
     // the camera flies through would otherwise be drawn again at each new width, fill the pages and
     // make the atlas start afresh over and over.
     pixelWidth = std::min(pixelWidth, kLargestPicture);
+    const bool isDrawing = sprite->IsVector();
     // A file that cannot be read throws once, and shows as nothing from then on.
-    if (!sprite->IsVector()) {
-        const auto [entry, isNew] = _bitmaps.try_emplace({sprite, pixelWidth});
-        if (isNew) {
-            entry->second = _photos.Add(DrawPhoto(sprite, pixelWidth));
-        }
-        return entry->second;
-    }
-    const auto [entry, isNew] = _vectors.try_emplace({sprite, pixelWidth});
-    entry->second.shownFrame = Time::Frame();
+    const auto [entry, isNew] = (isDrawing ? _vectors : _bitmaps).try_emplace({sprite, pixelWidth});
     if (isNew) {
-        entry->second.region = _drawings.Add(DrawSprite(*sprite, pixelWidth));
+        entry->second = isDrawing ? _drawings.Add(DrawSprite(*sprite, pixelWidth))
+                                  : _photos.Add(DrawPhoto(sprite, pixelWidth));
     }
-    return entry->second.region;
+    return entry->second;
 }
 
 Region Atlas::Rendered(const SpriteRef& sprite) {
@@ -141,29 +135,12 @@ const AtlasGlyph& Atlas::Glyph(char32_t character, float pixelSize, float outlin
 void Atlas::TrimIfLarge() {
     const int screen = std::max(Screen::Width() * Screen::Height(), kSmallestScreen);
     if (_drawings.Texels() > kMostScreens * screen) {
-        StartAfresh();
-        // Unless what was kept fills it by itself.
-        if (_drawings.Texels() > kMostScreens * screen / 2) {
-            *this = {};
-        }
+        *this = {};
     } else if (_photos.Texels() > screen) {
         _photos = AtlasPages(kPhotoPageSize);
         _bitmaps.clear();
         _smallPhotos.clear();
     }
-}
-
-void Atlas::StartAfresh() {
-    Atlas fresh;
-    for (const auto& [key, drawing] : _vectors) {
-        const Region& region = drawing.region;
-        if (drawing.shownFrame == Time::Frame() && region.texture != nullptr &&
-            AtlasPages::IsWhole(region)) {
-            fresh._vectors[key] = {fresh._drawings.Adopt(_drawings.Release(*region.texture)),
-                                   drawing.shownFrame};
-        }
-    }
-    *this = std::move(fresh);
 }
 
 }  // namespace overcoat::ui

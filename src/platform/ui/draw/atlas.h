@@ -31,19 +31,11 @@ public:
     const AtlasGlyph& Glyph(char32_t character, float pixelSize, float outline);
 
     /// Starts afresh when sizes that are long out of use have piled up, as after resizing the
-    /// window. No region may be in use. The large pictures shown in this frame are kept, since the
-    /// next frame would draw them again at once.
+    /// window. No region may be in use.
     void TrimIfLarge();
 
 private:
-    using Key = std::pair<SpriteRef, int>;
-    using Pictures = std::map<Key, Region>;
-    struct Drawing {
-        Region region;
-        std::int64_t shownFrame = -1;
-    };
-
-    void StartAfresh();
+    using Pictures = std::map<std::pair<SpriteRef, int>, Region>;
 
     Bitmap DrawPhoto(const SpriteRef& sprite, int pixelWidth);
 
@@ -54,7 +46,7 @@ private:
     /// Other sprites, which are kept apart since every match brings new flags.
     AtlasPages _photos{kPhotoPageSize};
     Region _blank;
-    std::map<Key, Drawing> _vectors;
+    Pictures _vectors;
     Pictures _bitmaps;
     std::map<std::tuple<char32_t, float, float>, AtlasGlyph> _glyphs;
     std::map<SpriteRef, Bitmap> _smallPhotos;

@@ -45,19 +45,6 @@ Region AtlasPages::Add(const Bitmap& bitmap) {
     return {_page, {corner / size, opposite / size}};
 }
 
-TexturePtr AtlasPages::Release(const Texture& texture) {
-    const auto found = std::ranges::find(_textures, &texture, &TexturePtr::get);
-    TexturePtr released = std::move(*found);
-    _textures.erase(found);
-    _texels -= released->Width() * released->Height();
-    return released;
-}
-
-Region AtlasPages::Adopt(TexturePtr texture) {
-    _texels += texture->Width() * texture->Height();
-    return {_textures.emplace_back(std::move(texture)).get(), {{}, Vec2::One()}};
-}
-
 Texture& AtlasPages::AddTexture(Bitmap bitmap) {
     _texels += bitmap.width * bitmap.height;
     return *_textures.emplace_back(Texture::Create(std::move(bitmap)));

@@ -21,12 +21,6 @@ public:
     explicit AtlasPages(int pageSize) : _pageSize(pageSize) {}
 
     Region Add(const Bitmap& bitmap);
-    /// Gives up a texture of its own that holds one large picture, to be kept by other pages.
-    TexturePtr Release(const Texture& texture);
-    /// Takes such a texture in.
-    Region Adopt(TexturePtr texture);
-    /// A region of a texture that holds only it.
-    static bool IsWhole(const Region& region) { return region.uv == Rect{{}, Vec2::One()}; }
     /// Of all its textures.
     int Texels() const { return _texels; }
 
