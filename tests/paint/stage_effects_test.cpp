@@ -37,6 +37,27 @@ TEST_F(StageEffects, ACameraPlaneCoversTheViewExactly) {
     EXPECT_NEAR(Dot(plane.Up(), eye.Forward()), -1.0F, 0.001F);
 }
 
+TEST_F(StageEffects, APlaneTextureCameraDrawsOnlyWhileAWindowCameraSeesItsPlane) {
+    Graphics::Open({.offscreen = true, .width = 64, .height = 32, .title = {}});
+    SceneObject& eye = root.AddChild("Eye");
+    auto& camera = eye.Add<Camera>();
+    MeshRenderer& screen = AddBall(root, Vec3::Forward() * 5.0F);
+    auto& view = root.AddChild("Window").Add<Camera>(Camera::Settings{.isMain = true});
+    screen.Object().Add<CameraToPlaneTexture>(camera, 16).Init();
+    RunFrames(1);
+    EXPECT_TRUE(camera.IsLive());
+    view.SetEnabled(false);
+    RunFrames(1);
+    EXPECT_FALSE(camera.IsLive());
+    view.SetEnabled(true);
+    screen.Object().SetActive(false);
+    RunFrames(1);
+    EXPECT_FALSE(camera.IsLive());
+    screen.Object().SetActive(true);
+    RunFrames(1);
+    EXPECT_TRUE(camera.IsLive());
+}
+
 TEST_F(StageEffects, ADepthCameraDrawsOnDemandWithItsReplacement) {
     Graphics::Open({.offscreen = true, .width = 64, .height = 32, .title = {}});
     AddBall(root, Vec3::Forward() * 5.0F);

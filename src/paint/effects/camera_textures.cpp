@@ -1,9 +1,12 @@
 #include "paint/effects/camera_textures.h"
 
+#include <algorithm>
+
 #include "platform/device/screen.h"
 #include "platform/render/components/camera.h"
 #include "platform/render/components/mesh_renderer.h"
 #include "platform/render/material/material.h"
+#include "platform/render/pipeline/registry.h"
 #include "platform/render/texture/render_texture.h"
 
 namespace overcoat {
@@ -70,6 +73,24 @@ void CameraToPlaneTexture::Init() {
     const RenderTexturePtr picture =
         TargetFor(*_camToRender, width, width * Screen::Height() / Screen::Width());
     Object().Get<MeshRenderer>().OwnMaterial().SetTexture("_MainTex", picture);
+}
+
+void CameraToPlaneTexture::OnAfterFrame() {
+    if (_camToRender) {
+        _camToRender->SetEnabled(IsSeen());
+    }
+}
+
+bool CameraToPlaneTexture::IsSeen() const {
+    const auto& renderer = Object().Get<MeshRenderer>();
+    if (!renderer.IsLive()) {
+        return false;
+    }
+    const Layer layer = Object().GetLayer();
+    return std::ranges::any_of(Registry<Camera>::Live(), [&](const Camera* camera) {
+        return camera != _camToRender.Get() && !camera->TargetTexture() &&
+               camera->GetSettings().layers.Contains(layer);
+    });
 }
 
 }  // namespace overcoat

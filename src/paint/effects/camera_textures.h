@@ -44,7 +44,8 @@ private:
     float _fittedFov = 0.0F;  ///< And the camera's field of view, in degrees.
 };
 
-/// Shows a camera's picture on the renderer of its object.
+/// Shows a camera's picture on the renderer of its object. The camera draws only while a camera
+/// of the window could see the renderer, as the menu's screen is not behind the loot box's stage.
 class CameraToPlaneTexture : public Component {
 public:
     /// The picture has the screen's proportions, and without `width` its size too.
@@ -54,6 +55,9 @@ public:
     void Init();
 
 private:
+    void OnAfterFrame() override;
+    bool IsSeen() const;
+
     Ref<Camera> _camToRender;
     std::optional<int> _width;
 };

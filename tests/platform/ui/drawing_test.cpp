@@ -1,4 +1,7 @@
+#include <array>
 #include <filesystem>
+#include <map>
+#include <vector>
 
 #include "platform/content/content.h"
 #include "platform/render/components/camera.h"
@@ -9,6 +12,7 @@
 #include "platform/render/mesh/shapes.h"
 #include "platform/render/model/model.h"
 #include "platform/render/model/model_picture.h"
+#include "platform/render/texture/texture.h"
 #include "platform/ui/draw/atlas.h"
 #include "support/ui_fixture.h"
 
@@ -97,13 +101,57 @@ TEST_F(UiDrawing, RenderedPicturesFirstShownTogetherAreMadeOneAFrame) {
 }
 
 TEST_F(UiDrawing, EveryShippedPictureCanBeDrawn) {
+    ui::Atlas atlas;
+    std::vector<ui::SpriteRef> sprites;
     for (const char* folder : {"icons", "ui"}) {
         for (std::filesystem::path file : Content::List(folder)) {
-            Picture(canvas, ui::LoadSprite(file.replace_extension().string()), Sized({64, 64}));
+            sprites.push_back(ui::LoadSprite(file.replace_extension().string()));
+            Picture(canvas, sprites.back(), Sized({64, 64}));
+            atlas.Picture(sprites.back(), 64);
         }
     }
     Draw();
     EXPECT_NE(Seen(0, 0), 0);
+    // Those that the frame had no time for are drawn aside, and a fault would show as they land.
+    atlas.FinishDrawings();
+    for (const ui::SpriteRef& sprite : sprites) {
+        EXPECT_NE(atlas.Picture(sprite, 64).texture, nullptr) << sprite->File();
+    }
+}
+
+TEST_F(UiDrawing, ALargeDrawingHasAStandInUntilItIsDrawnAside) {
+    ui::Atlas atlas;
+    const ui::SpriteRef splat = ui::LoadSprite("ui/splat_2");
+    const ui::Region standIn = atlas.Picture(splat, 1000);
+    atlas.FinishDrawings();
+    const ui::Region drawn = atlas.Picture(splat, 1000);
+    EXPECT_NE(drawn.texture, standIn.texture);
+    EXPECT_EQ(drawn.texture->Width(), 1000);
+    EXPECT_EQ(standIn.texture->Width(), 500);
+    EXPECT_EQ(atlas.Picture(splat, 1000).texture, drawn.texture);
+    // Another new size shows the nearest that is drawn while its own is under way.
+    EXPECT_EQ(atlas.Picture(splat, 900).texture, drawn.texture);
+}
+
+TEST_F(UiDrawing, ATrimKeepsWhatTheFrameShowedAndForgetsTheRest) {
+    ui::Atlas atlas;
+    const ui::SpriteRef splat = ui::LoadSprite("ui/splat_2");
+    // Together more than five screens of texels.
+    const std::array widths{1100, 1200, 1300, 1400};
+    for (const int width : widths) {
+        atlas.Picture(splat, width);
+    }
+    atlas.FinishDrawings();
+    std::map<int, const Texture*> drawn;
+    for (const int width : widths) {
+        drawn[width] = atlas.Picture(splat, width).texture;
+    }
+    RunFrames(1);
+    EXPECT_EQ(atlas.Picture(splat, 1400).texture, drawn[1400]);
+    atlas.TrimIfLarge();
+    EXPECT_EQ(atlas.Picture(splat, 1400).texture, drawn[1400]);
+    // Forgotten, it is drawn again aside, and the kept one stands in for it.
+    EXPECT_EQ(atlas.Picture(splat, 1100).texture, drawn[1400]);
 }
 
 TEST_F(UiDrawing, ASoftDrawingMagnifiedBeyondItsLargestSizeLooksAsDrawnAtFullSize) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <set>
 
 #include "platform/core/runtime.h"
 #include "platform/core/time.h"
@@ -12,11 +14,19 @@ namespace overcoat::ui {
 namespace {
 
 constexpr int kLargestPicture = 1400;  ///< Pixels along either side.
-/// The drawings start afresh beyond this many screens of texels, and the photos beyond one. It
-/// happens some six times in forty matches, and the next frame, which draws all that it shows
-/// anew, takes about 15 ms longer.
+/// Beyond this many screens of texels the drawings keep only the textures that the frame showed,
+/// and the photos start afresh beyond one.
 constexpr int kMostScreens = 5;
 constexpr int kSmallestScreen = 1280 * 720;
+/// New drawings that a frame may make itself, in milliseconds; the rest are drawn aside.
+constexpr double kDrawingBudget = 6.0;
+/// Pixels across from which a drawing is always drawn aside: a splat that fills the screen takes
+/// some 30 ms.
+constexpr int kDrawnAsideFrom = 400;
+/// A drawing that is drawn aside has a stand-in of this share of its width until it is done, and
+/// one that is narrower than this many pixels is not worth a stand-in.
+constexpr int kStandInShare = 2;
+constexpr int kSmallestStandIn = 24;
 constexpr std::uint8_t kFull = 255;
 /// Pixels across of the copy of a photo that its smaller pictures are reduced from, so that a flag
 /// over a head that the camera nears is decoded once and not at every size that it passes.
@@ -71,12 +81,13 @@ Bitmap DrawGlyph(const GlyphShape& shape) {
 }  // namespace
 
 Region Atlas::Blank() {
-    if (_blank.texture == nullptr) {
+    if (_blank.region.texture == nullptr) {
         Bitmap white(1, 1);
         std::ranges::fill(white.pixels, kFull);
-        _blank = _drawings.Add(white);
+        _blank.region = _drawings.Add(white);
     }
-    return _blank;
+    _blank.frame = Time::Frame();
+    return _blank.region;
 }
 
 Region Atlas::Picture(const SpriteRef& sprite, int pixelWidth) {
@@ -84,14 +95,99 @@ Region Atlas::Picture(const SpriteRef& sprite, int pixelWidth) {
     // the camera flies through would otherwise be drawn again at each new width, fill the pages and
     // make the atlas start afresh over and over.
     pixelWidth = std::min(pixelWidth, kLargestPicture);
-    const bool isDrawing = sprite->IsVector();
-    // A file that cannot be read throws once, and shows as nothing from then on.
-    const auto [entry, isNew] = (isDrawing ? _vectors : _bitmaps).try_emplace({sprite, pixelWidth});
-    if (isNew) {
-        entry->second = isDrawing ? _drawings.Add(DrawSprite(*sprite, pixelWidth))
-                                  : _photos.Add(DrawPhoto(sprite, pixelWidth));
+    if (sprite->IsVector()) {
+        return Drawing({sprite, pixelWidth});
     }
-    return entry->second;
+    // A file that cannot be read throws once, and shows as nothing from then on.
+    const auto [entry, isNew] = _bitmaps.try_emplace({sprite, pixelWidth});
+    if (isNew) {
+        entry->second.region = _photos.Add(DrawPhoto(sprite, pixelWidth));
+    }
+    return entry->second.region;
+}
+
+void Atlas::FinishDrawings() {
+    for (auto& [key, aside] : _aside) {
+        aside.drawing.wait();
+    }
+}
+
+Region Atlas::Drawing(const Key& key) {
+    if (const auto found = _vectors.find(key); found != _vectors.end()) {
+        found->second.frame = Time::Frame();
+        return found->second.region;
+    }
+    if (const auto aside = _aside.find(key); aside != _aside.end()) {
+        using namespace std::chrono_literals;
+        if (aside->second.drawing.wait_for(0s) != std::future_status::ready) {
+            aside->second.frame = Time::Frame();
+            return StandIn(key);
+        }
+        std::future<Bitmap> drawing = std::move(aside->second.drawing);
+        _aside.erase(aside);
+        return AddDrawing(key, [&drawing] { return drawing.get(); });
+    }
+    // The frame after a trim draws again at once what the frame before showed, since a stand-in
+    // would flicker.
+    const bool isAgain = Time::Frame() == _trimFrame + 1 && _forgotten.contains(key);
+    const bool isSmall = key.second / kStandInShare < kSmallestStandIn;
+    const bool fits = key.second < kDrawnAsideFrom && MillisecondsDrawn() < kDrawingBudget;
+    if (isAgain || isSmall || fits) {
+        return AddDrawing(key, [&] { return TimedDraw(key); });
+    }
+    const auto& [sprite, width] = key;
+    auto drawing =
+        std::async(std::launch::async, [sprite, width] { return DrawSprite(*sprite, width); });
+    _aside.emplace(key, Aside{std::move(drawing), Time::Frame()});
+    return StandIn(key);
+}
+
+// A file that cannot be read throws once, and shows as nothing from then on.
+Region Atlas::AddDrawing(const Key& key, const std::function<Bitmap()>& draw) {
+    Shown& shown = _vectors[key];
+    shown.frame = Time::Frame();
+    shown.region = _drawings.Add(draw());
+    return shown.region;
+}
+
+/// The drawing of the same sprite nearest in width, or else a small one made now.
+Region Atlas::StandIn(const Key& key) {
+    const auto after = _vectors.lower_bound(key);
+    auto nearest = _vectors.end();
+    if (after != _vectors.end() && after->first.first == key.first) {
+        nearest = after;
+    }
+    if (after != _vectors.begin()) {
+        const auto before = std::prev(after);
+        const bool isNearer = nearest == _vectors.end() || key.second - before->first.second <
+                                                               nearest->first.second - key.second;
+        if (before->first.first == key.first && isNearer) {
+            nearest = before;
+        }
+    }
+    if (nearest != _vectors.end()) {
+        nearest->second.frame = Time::Frame();
+        return nearest->second.region;
+    }
+    const Key small{key.first, key.second / kStandInShare};
+    return AddDrawing(small, [&] { return TimedDraw(small); });
+}
+
+Bitmap Atlas::TimedDraw(const Key& key) {
+    const auto start = std::chrono::steady_clock::now();
+    Bitmap drawn = DrawSprite(*key.first, key.second);
+    MillisecondsDrawn();
+    _drawnMilliseconds +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return drawn;
+}
+
+double Atlas::MillisecondsDrawn() {
+    if (_drawingFrame != Time::Frame()) {
+        _drawingFrame = Time::Frame();
+        _drawnMilliseconds = 0.0;
+    }
+    return _drawnMilliseconds;
 }
 
 Region Atlas::Rendered(const SpriteRef& sprite) {
@@ -120,6 +216,7 @@ Bitmap Atlas::DrawPhoto(const SpriteRef& sprite, int pixelWidth) {
 
 const AtlasGlyph& Atlas::Glyph(char32_t character, float pixelSize, float outline) {
     const auto [entry, isNew] = _glyphs.try_emplace({character, pixelSize, outline});
+    entry->second.frame = Time::Frame();
     if (isNew) {
         const GlyphShape letter = Runtime::Service<Fonts>().Draw(character, pixelSize);
         const GlyphShape shape = outline > 0.0F ? letter.Grown(outline) : letter;
@@ -127,20 +224,94 @@ const AtlasGlyph& Atlas::Glyph(char32_t character, float pixelSize, float outlin
         const Vec2 corner{static_cast<float>(shape.left - 1),
                           static_cast<float>(shape.top + 1 - bitmap.height)};
         const Vec2 size{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
-        entry->second = {_drawings.Add(bitmap), {corner, corner + size}};
+        entry->second.glyph = {_drawings.Add(bitmap), {corner, corner + size}};
     }
-    return entry->second;
+    return entry->second.glyph;
 }
 
 void Atlas::TrimIfLarge() {
+    ForgetUnaskedDrawingsAside();
     const int screen = std::max(Screen::Width() * Screen::Height(), kSmallestScreen);
     if (_drawings.Texels() > kMostScreens * screen) {
-        *this = {};
+        _trimFrame = Time::Frame();
+        _forgotten.clear();
+        ForgetUnshownDrawings();
+        // What this frame showed fills them alone.
+        if (_drawings.Texels() > kMostScreens * screen) {
+            ForgetPages();
+        }
+        if (_drawings.Texels() > kMostScreens * screen) {
+            ForgetDrawings();
+        }
     } else if (_photos.Texels() > screen) {
         _photos = AtlasPages(kPhotoPageSize);
         _bitmaps.clear();
         _smallPhotos.clear();
     }
+}
+
+/// Those done that this frame did not ask for, as when their screen closed.
+void Atlas::ForgetUnaskedDrawingsAside() {
+    using namespace std::chrono_literals;
+    std::erase_if(_aside, [](const auto& entry) {
+        const Aside& aside = entry.second;
+        return aside.frame != Time::Frame() &&
+               aside.drawing.wait_for(0s) == std::future_status::ready;
+    });
+}
+
+/// Keeps the pages that this frame showed something of, so that the next frame need not draw what
+/// it shows again.
+void Atlas::ForgetUnshownDrawings() {
+    const std::int64_t frame = Time::Frame();
+    std::set<const Texture*> shown;
+    const auto keep = [&](const Shown& drawn) {
+        if (drawn.frame == frame) {
+            shown.insert(drawn.region.texture);
+        }
+    };
+    keep(_blank);
+    for (const auto& [key, drawn] : _vectors) {
+        keep(drawn);
+    }
+    for (const auto& [key, drawn] : _glyphs) {
+        if (drawn.frame == frame) {
+            shown.insert(drawn.glyph.region.texture);
+        }
+    }
+    _drawings.KeepOnly(shown);
+    ForgetLostDrawings();
+}
+
+/// Keeps the large pictures that this frame showed, which have textures of their own and take the
+/// longest to draw again, and forgets the pages of smaller ones and of letters.
+void Atlas::ForgetPages() {
+    _drawings.ForgetPages();
+    ForgetLostDrawings();
+}
+
+/// Those whose texture the pages no longer have.
+void Atlas::ForgetLostDrawings() {
+    // A picture that cannot be read has no texture, and stays so.
+    const auto isLost = [&](const Region& region) {
+        return region.texture != nullptr && !_drawings.Holds(region.texture);
+    };
+    if (isLost(_blank.region)) {
+        _blank = {};
+    }
+    std::erase_if(_vectors, [&](const auto& entry) {
+        const bool lost = isLost(entry.second.region);
+        if (lost && entry.second.frame == Time::Frame()) {
+            _forgotten.insert(entry.first);
+        }
+        return lost;
+    });
+    std::erase_if(_glyphs, [&](const auto& entry) { return isLost(entry.second.glyph.region); });
+}
+
+void Atlas::ForgetDrawings() {
+    _drawings = AtlasPages(kDrawingPageSize);
+    ForgetLostDrawings();
 }
 
 }  // namespace overcoat::ui

@@ -45,6 +45,36 @@ Region AtlasPages::Add(const Bitmap& bitmap) {
     return {_page, {corner / size, opposite / size}};
 }
 
+void AtlasPages::KeepOnly(const std::set<const Texture*>& kept) {
+    std::erase_if(_textures,
+                  [&](const TexturePtr& texture) { return !kept.contains(texture.get()); });
+    std::erase_if(_pages, [&](const Texture* page) { return !kept.contains(page); });
+    _texels = 0;
+    for (const TexturePtr& texture : _textures) {
+        _texels += texture->Width() * texture->Height();
+    }
+    if (!kept.contains(_page)) {
+        // The next picture starts a new page.
+        _page = nullptr;
+        _shelves.clear();
+    }
+}
+
+void AtlasPages::ForgetPages() {
+    std::set<const Texture*> pictures;
+    for (const TexturePtr& texture : _textures) {
+        if (!_pages.contains(texture.get())) {
+            pictures.insert(texture.get());
+        }
+    }
+    KeepOnly(pictures);
+}
+
+bool AtlasPages::Holds(const Texture* texture) const {
+    return std::ranges::any_of(_textures,
+                               [&](const TexturePtr& own) { return own.get() == texture; });
+}
+
 Texture& AtlasPages::AddTexture(Bitmap bitmap) {
     _texels += bitmap.width * bitmap.height;
     return *_textures.emplace_back(Texture::Create(std::move(bitmap)));
@@ -61,6 +91,7 @@ AtlasPages::Shelf& AtlasPages::ShelfFor(int width, int height) {
     int top = _shelves.empty() ? _pageSize : _shelves.back().top + _shelves.back().height;
     if (top + shelfHeight > _pageSize) {
         _page = &AddTexture(Bitmap(_pageSize, _pageSize));
+        _pages.insert(_page);
         _shelves.clear();
         top = 0;
     }

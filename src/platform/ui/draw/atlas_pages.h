@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "platform/math/geometry.h"
@@ -21,6 +22,11 @@ public:
     explicit AtlasPages(int pageSize) : _pageSize(pageSize) {}
 
     Region Add(const Bitmap& bitmap);
+    /// Frees every texture but these; what lay on them is lost.
+    void KeepOnly(const std::set<const Texture*>& kept);
+    /// Frees the shared pages and keeps the textures of large pictures.
+    void ForgetPages();
+    bool Holds(const Texture* texture) const;
     /// Of all its textures.
     int Texels() const { return _texels; }
 
@@ -38,7 +44,8 @@ private:
     int _pageSize;
     std::vector<TexturePtr> _textures;
     int _texels = 0;
-    Texture* _page = nullptr;  ///< The one that is being filled.
+    Texture* _page = nullptr;         ///< The one that is being filled.
+    std::set<const Texture*> _pages;  ///< Those that are shared, as against a picture's own.
     std::vector<Shelf> _shelves;
 };
 
