@@ -67,14 +67,21 @@ const std::shared_ptr<Texture>& Sprite::GetTexture() const {
     if (_texture) {
         return _texture;
     }
-    if (_source.makeTexture) {
-        _texture = _source.makeTexture();
+    if (_source.startTexture) {
+        StartTexture();
+        _texture = std::exchange(_finishTexture, {})();
     } else {
         Bitmap pixels = IsVector() ? Bitmap::LoadSvg(File(), kVectorTextureSize, kVectorTextureSize)
                                    : Bitmap::Load(File());
         _texture = Texture::Create(std::move(pixels), {.filter = TextureFilter::Mipmaps});
     }
     return _texture;
+}
+
+void Sprite::StartTexture() const {
+    if (!_texture && !_finishTexture) {
+        _finishTexture = _source.startTexture();
+    }
 }
 
 SpriteRef LoadSprite(std::string_view name) {
@@ -90,8 +97,12 @@ SpriteRef SpriteFromFile(std::string name, std::string file, Vec2 size) {
 }
 
 SpriteRef SpriteFromTexture(std::string name, Vec2 size, Sprite::TextureMaker make) {
+    return SpriteFromRendering(std::move(name), size, [make = std::move(make)] { return make; });
+}
+
+SpriteRef SpriteFromRendering(std::string name, Vec2 size, Sprite::TextureStarter start) {
     return std::make_shared<Sprite>(
-        Sprite::Source{.name = std::move(name), .size = size, .makeTexture = std::move(make)});
+        Sprite::Source{.name = std::move(name), .size = size, .startTexture = std::move(start)});
 }
 
 void ReadContent(const ContentNode& node, SpriteRef& sprite) {

@@ -30,6 +30,8 @@ struct Insets {
 class Sprite {
 public:
     using TextureMaker = std::function<std::shared_ptr<Texture>()>;
+    /// Begins a texture, and gives what finishes it.
+    using TextureStarter = std::function<TextureMaker()>;
 
     /// Has either a file or a maker.
     struct Source {
@@ -37,7 +39,7 @@ public:
         Vec2 size;
         Insets border;
         std::string file;
-        TextureMaker makeTexture;
+        TextureStarter startTexture;
         /// Pixels across beyond which a soft drawing is magnified instead of drawn larger; 0 for
         /// no such limit.
         int largestDrawing = 0;
@@ -57,10 +59,15 @@ public:
     /// The picture as a texture of its own, made at first use; for materials.
     const std::shared_ptr<Texture>& GetTexture() const;
     bool IsTextureMade() const { return _texture != nullptr; }
+    /// For a rendered picture, does the first half of making its texture, which `GetTexture`
+    /// finishes.
+    void StartTexture() const;
+    bool IsTextureStarted() const { return _finishTexture != nullptr; }
 
 private:
     Source _source;
     mutable std::shared_ptr<Texture> _texture;
+    mutable TextureMaker _finishTexture;
 };
 
 /// Null is "no picture".
@@ -74,6 +81,9 @@ SpriteRef LoadSprite(std::string_view name);
 SpriteRef SpriteFromFile(std::string name, std::string file, Vec2 size);
 /// A rendered picture. `make` runs when it is first drawn, so never without a display.
 SpriteRef SpriteFromTexture(std::string name, Vec2 size, Sprite::TextureMaker make);
+/// A rendered picture made in two halves: `start` runs when it is first drawn and the maker that
+/// it gives a frame later, so that the renderer can draw it meanwhile.
+SpriteRef SpriteFromRendering(std::string name, Vec2 size, Sprite::TextureStarter start);
 
 /// Reads a name for `LoadSprite`.
 void ReadContent(const ContentNode& node, SpriteRef& sprite);

@@ -21,8 +21,8 @@ struct BoxPictures {
 ui::SpriteRef Render(const std::string& model, const PictureSettings& view, Color paint) {
     const auto tint = [paint](SceneObject& copy) { PaintModel(copy, paint); };
     const Vec2 size{static_cast<float>(view.width), static_cast<float>(view.height)};
-    return ui::SpriteFromTexture(model, size,
-                                 [=] { return ModelPicture(Model::Load(model), view, tint); });
+    return ui::SpriteFromRendering(
+        model, size, [=] { return BeginModelPicture(Model::Load(model), view, tint); });
 }
 
 Color PaintOf(BoxLook look) {

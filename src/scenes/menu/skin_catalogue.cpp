@@ -39,8 +39,9 @@ ui::SpriteRef SkinPicture(SkinPart part, int id) {
                                .pitch = 8.0F,
                                .margin = 0.0F,
                                .frame = part == SkinPart::Head ? kHeadFrame : kBodyFrame};
-    return ui::SpriteFromTexture(NodeOf(id), Vec2::One(),
-                                 [=] { return ModelPicture(Model::Load(kRobot), view, dress); });
+    return ui::SpriteFromRendering(NodeOf(id), Vec2::One(), [=] {
+        return BeginModelPicture(Model::Load(kRobot), view, dress);
+    });
 }
 
 ShopItem ReadItem(const ContentNode& node, SkinPart part) {

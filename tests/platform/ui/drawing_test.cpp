@@ -77,6 +77,8 @@ TEST_F(UiDrawing, CamerasDrawBackdropsAndWorldCanvasesAlsoWhileAPictureIsRendere
     Scene::Create("Pane")
         .AddChild("Quad", {0, 2, 10})
         .Add<MeshRenderer>(Mesh::Create(shapes::Quad({1, 1})), Material::Create("sprite"));
+    // The picture is begun in the first frame and made in the second.
+    Draw();
     Draw();
     EXPECT_EQ(Seen(0, 0), 0xFF0000);
     EXPECT_EQ(Seen(-400, 0), 0x0000FF);
@@ -84,19 +86,27 @@ TEST_F(UiDrawing, CamerasDrawBackdropsAndWorldCanvasesAlsoWhileAPictureIsRendere
     EXPECT_EQ(Seen(0, 200), 0xFFFFFF);
 }
 
-TEST_F(UiDrawing, RenderedPicturesFirstShownTogetherAreMadeOneAFrame) {
-    int made = 0;
-    const auto render = [&made] {
-        ++made;
-        return ModelPicture(Model{}, {.background = Color{0, 0, 1}});
+TEST_F(UiDrawing, RenderedPicturesAreBegunOneAFrameAndShownAFrameLater) {
+    int begun = 0;
+    int finished = 0;
+    const auto start = [&] {
+        ++begun;
+        return [&finished, finish = BeginModelPicture(Model{}, {.background = Color{0, 0, 1}})] {
+            ++finished;
+            return finish();
+        };
     };
-    Picture(canvas, ui::SpriteFromTexture("left", {1, 1}, render), At({-200, 0}, {100, 100}));
-    Picture(canvas, ui::SpriteFromTexture("right", {1, 1}, render), At({200, 0}, {100, 100}));
+    Picture(canvas, ui::SpriteFromRendering("left", {1, 1}, start), At({-200, 0}, {100, 100}));
+    Picture(canvas, ui::SpriteFromRendering("right", {1, 1}, start), At({200, 0}, {100, 100}));
     Draw();
-    EXPECT_EQ(made, 1);
+    EXPECT_EQ(std::pair(begun, finished), std::pair(1, 0));
+    EXPECT_EQ(Seen(-200, 0) + Seen(200, 0), 0);
+    Draw();
+    // The first is finished and shown, and the second begun.
+    EXPECT_EQ(std::pair(begun, finished), std::pair(2, 1));
     EXPECT_EQ(Seen(-200, 0) + Seen(200, 0), 0x0000FF);
     Draw();
-    EXPECT_EQ(made, 2);
+    EXPECT_EQ(std::pair(begun, finished), std::pair(2, 2));
     EXPECT_EQ(std::pair(Seen(-200, 0), Seen(200, 0)), std::pair(0x0000FF, 0x0000FF));
 }
 

@@ -89,33 +89,41 @@ void StraightenAlpha(Bitmap& bitmap) {
 
 }  // namespace
 
-Bitmap DrawPicture(SceneObject& subject, const PictureSettings& settings) {
+std::function<Bitmap()> BeginPicture(SceneObject& subject, const PictureSettings& settings) {
     PictureSettings large = settings;
     large.width *= kSupersampling;
     large.height *= kSupersampling;
     large.pixelError *= kSupersampling;
-    const RenderTexture target(large.width, large.height, {.hasDepth = true});
+    RenderTexturePtr target = RenderTexture::Create(large.width, large.height, {.hasDepth = true});
     if (Gpu* gpu = Graphics::Device()) {
         std::vector<Renderer*> renderers;
         Gather(subject, renderers);
         const View view = Frame(renderers, large);
         const Lighting studio{.toLight = view.rotation * kStudioLight.Normalized(),
                               .settings = {.fogStart = kNoFog, .fogEnd = 2.0F * kNoFog}};
-        gpu->SetTarget(&target);
+        gpu->SetTarget(target.get());
         gpu->Clear(settings.background.Shaded(settings.background.a));
         ApplyView(*gpu, view, studio, ShadowMap());
         gpu->Globals().SetVector("uViewScale", Vec3{view.heightPerDepth * kOutlineBoost});
         DrawRenderers(*gpu, view, renderers);
+        // The renderer starts on them now, while the caller goes on.
+        Gpu::Submit();
     }
-    Bitmap picture = target.Read().HalfSize();
-    StraightenAlpha(picture);
-    return picture;
+    return [target = std::move(target)] {
+        Bitmap picture = target->Read().HalfSize();
+        StraightenAlpha(picture);
+        return picture;
+    };
 }
 
-TexturePtr ModelPicture(const Model& model, const PictureSettings& settings,
-                        const std::function<void(SceneObject&)>& dress) {
+Bitmap DrawPicture(SceneObject& subject, const PictureSettings& settings) {
+    return BeginPicture(subject, settings)();
+}
+
+std::function<TexturePtr()> BeginModelPicture(const Model& model, const PictureSettings& settings,
+                                              const std::function<void(SceneObject&)>& dress) {
     if (!Graphics::IsOpen()) {
-        return RenderTexture::Create(settings.width, settings.height);
+        return [settings] { return RenderTexture::Create(settings.width, settings.height); };
     }
     SceneObject& stage = Scene::Create("PictureStage");
     stage.SetActive(false);
@@ -124,7 +132,14 @@ TexturePtr ModelPicture(const Model& model, const PictureSettings& settings,
     if (dress) {
         dress(subject);
     }
-    return Texture::Create(DrawPicture(subject, settings), {.filter = TextureFilter::Mipmaps});
+    return [read = BeginPicture(subject, settings)]() -> TexturePtr {
+        return Texture::Create(read(), {.filter = TextureFilter::Mipmaps});
+    };
+}
+
+TexturePtr ModelPicture(const Model& model, const PictureSettings& settings,
+                        const std::function<void(SceneObject&)>& dress) {
+    return BeginModelPicture(model, settings, dress)();
 }
 
 }  // namespace overcoat

@@ -31,10 +31,16 @@ struct PictureSettings {
 /// Draws an object and its active descendants at once, alone and in a studio's light, filling the
 /// picture. The object itself may be off. Alpha is straight; with no display the picture is empty.
 Bitmap DrawPicture(SceneObject& subject, const PictureSettings& settings);
+/// Sends the draws of `DrawPicture`, which the renderer carries out while the caller goes on; the
+/// call that it returns reads the picture back, and waits for the renderer only if it is not done.
+std::function<Bitmap()> BeginPicture(SceneObject& subject, const PictureSettings& settings);
 
 /// A texture of a model, for cards and the shop. `dress` may tint and pose the copy that is drawn;
 /// it is not called when there is no display.
 TexturePtr ModelPicture(const Model& model, const PictureSettings& settings,
                         const std::function<void(SceneObject&)>& dress = {});
+/// `ModelPicture` begun: the call that it returns makes the texture, best a frame later.
+std::function<TexturePtr()> BeginModelPicture(const Model& model, const PictureSettings& settings,
+                                              const std::function<void(SceneObject&)>& dress = {});
 
 }  // namespace overcoat

@@ -195,7 +195,11 @@ Region Atlas::Rendered(const SpriteRef& sprite) {
         if (_lastRenderedFrame == Time::Frame()) {
             return {};
         }
-        _lastRenderedFrame = Time::Frame();
+        if (!sprite->IsTextureStarted()) {
+            sprite->StartTexture();
+            _lastRenderedFrame = Time::Frame();
+            return {};
+        }
     }
     return {sprite->GetTexture().get(), {{}, Vec2::One()}};
 }

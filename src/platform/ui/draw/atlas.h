@@ -32,9 +32,10 @@ public:
     Region Picture(const SpriteRef& sprite, int pixelWidth);
     /// Waits until the drawings that are under way are done; they show from the next frame.
     void FinishDrawings();
-    /// The texture of a rendered sprite. Such a picture is made when it is first shown, but only
-    /// one in a frame, so that a page of them shows over a few frames instead of stalling one; the
-    /// others show nothing until then.
+    /// The texture of a rendered sprite. Such a picture is begun when it is first shown and
+    /// finished in a later frame, so that the renderer draws it meanwhile, and only one is begun in
+    /// a frame, so that a page of them shows over a few frames instead of stalling one; they show
+    /// nothing until then.
     Region Rendered(const SpriteRef& sprite);
     /// With an `outline` in pixels, the shape of the outline.
     const AtlasGlyph& Glyph(char32_t character, float pixelSize, float outline);
