@@ -48,6 +48,10 @@ void Graphics::SkipFrames(bool skip) {
     Pipeline().skipsFrames = skip;
 }
 
+bool Graphics::IsFrameHidden() {
+    return IsOpen() && Pipeline().IsPreparing();
+}
+
 Bitmap Graphics::ReadFrame() {
     if (!IsOpen()) {
         throw std::logic_error("There is no frame to read without a display");

@@ -32,6 +32,9 @@ public:
 
     /// While on, frames are not drawn, but paint passes still run and `ReadFrame` works.
     static void SkipFrames(bool skip);
+    /// True while a frame is drawn that nobody sees, as behind the last picture of a scene that is
+    /// being replaced, so that what it draws need not be quick.
+    static bool IsFrameHidden();
 
     /// Draws the scene as it stands and returns the opaque picture. Throws without a display.
     static Bitmap ReadFrame();

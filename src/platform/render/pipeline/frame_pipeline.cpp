@@ -54,7 +54,9 @@ void FramePipeline::Open(const DisplaySettings& settings) {
             _beginningFrame = 0;
         }
         if (_beginningFrame < kBeginningFrames) {
+            _isPreparing = true;
             PrepareBeginning(_beginningFrame++);
+            _isPreparing = false;
             return;
         }
         if (!skipsFrames) {

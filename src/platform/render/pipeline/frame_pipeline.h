@@ -25,6 +25,8 @@ public:
     Gpu* Device() { return _gpu ? &*_gpu : nullptr; }
     void ToggleFullScreen();
     WindowShape Shape() const;
+    /// In one of the frames after a switch of scenes, which present nothing.
+    bool IsPreparing() const { return _isPreparing; }
 
     /// These three need a display.
     void DrawFrame();
@@ -62,6 +64,7 @@ private:
     MaterialPtr _edgeSmoothing;
     ShaderWarmer _warmer;
     int _beginningFrame = kBeginningFrames;
+    bool _isPreparing = false;
 };
 
 }  // namespace overcoat

@@ -8,6 +8,7 @@
 #include "platform/core/runtime.h"
 #include "platform/core/time.h"
 #include "platform/device/screen.h"
+#include "platform/render/graphics.h"
 #include "platform/ui/text/fonts.h"
 
 namespace overcoat::ui {
@@ -128,11 +129,11 @@ Region Atlas::Drawing(const Key& key) {
         return AddDrawing(key, [&drawing] { return drawing.get(); });
     }
     // The frame after a trim draws again at once what the frame before showed, since a stand-in
-    // would flicker.
+    // would flicker, and a frame that nobody sees draws everything at once.
     const bool isAgain = Time::Frame() == _trimFrame + 1 && _forgotten.contains(key);
     const bool isSmall = key.second / kStandInShare < kSmallestStandIn;
     const bool fits = key.second < kDrawnAsideFrom && MillisecondsDrawn() < kDrawingBudget;
-    if (isAgain || isSmall || fits) {
+    if (isAgain || isSmall || fits || Graphics::IsFrameHidden()) {
         return AddDrawing(key, [&] { return TimedDraw(key); });
     }
     const auto& [sprite, width] = key;

@@ -22,9 +22,10 @@ struct AtlasGlyph {
 /// Letters and sprites, each drawn once at the size in pixels that it is shown at and packed into a
 /// few large textures, so that a whole canvas takes few draws.
 ///
-/// A frame draws new pictures for a few milliseconds at most, and large ones never: the rest are
-/// drawn on another thread, and until they are done a drawing of the same sprite at another size
-/// stands in for them, so that a screen that opens with many or large pictures does not stall.
+/// A frame that is shown draws new pictures for a few milliseconds at most, and large ones never:
+/// the rest are drawn on another thread, and until they are done a drawing of the same sprite at
+/// another size stands in for them, so that a screen that opens with many or large pictures does
+/// not stall.
 class Atlas {
 public:
     /// Plain white.
