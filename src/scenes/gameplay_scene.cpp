@@ -27,6 +27,7 @@
 #include "progression/settings/name_field.h"
 #include "scenes/arena/arenas.h"
 #include "scenes/characters/characters.h"
+#include "scenes/characters/display_character.h"
 #include "scenes/loot/loot_services.h"
 #include "scenes/loot/loot_table.h"
 #include "scenes/match/hud.h"
@@ -44,6 +45,7 @@
 #include "scenes/shared/shared_services.h"
 #include "scenes/track/reward_track.h"
 #include "scenes/tutorial/tutorial_course.h"
+#include "scenes/weapons/character_weapons.h"
 #include "scenes/weapons/weapon_services.h"
 #include "services/profile/rate_as.h"
 
@@ -69,9 +71,12 @@ public:
         _cameras.follow->SetFollowTransform(_characters.player->Object());
     }
 
-    void BuildMenu() {
+    void BuildLoot() {
         _loot = BuildLootServices(
             _root, {_lootTable, _winCounter, _cameras.controller, _paint.lightSettings});
+    }
+
+    void BuildMenu() {
         _menu = BuildMainMenu(_root, {_loot, _cameras.controller, _characters.stats});
         _track = BuildRewardTrack(_root, _menu, _loot);
         _characters.controller->Link(_menu.shop.skins);
@@ -176,12 +181,19 @@ std::vector<Action> GameplaySceneSteps() {
     std::vector<Action> steps{
         [builder] { builder->emplace().BuildWorld(); },
         [builder] { (*builder)->BuildArmoury(); },
+        PrepareCharacterModels,
+        PrepareWeaponModels,
         [builder] { (*builder)->BuildPeople(); },
+        [builder] { (*builder)->BuildLoot(); },
         [builder] { (*builder)->BuildMenu(); },
         [builder] { (*builder)->BuildMatch(); },
-        PrepareFlipBooks,
         WarmPaintPasses,
     };
+    // Their meshes take long to make, so they are made over frames.
+    constexpr std::size_t kFlipBookParts = 3;
+    for (std::size_t part = 0; part < kFlipBookParts; ++part) {
+        steps.emplace_back([part] { PrepareFlipBooks(part, kFlipBookParts); });
+    }
     if (TutorialComesFirst()) {
         // A part a frame. Not its course, whose signs take the colours of the teams, which the
         // scene's colour container gives only once it has begun.

@@ -15,16 +15,29 @@ namespace {
 /// milliseconds.
 constexpr std::chrono::milliseconds kProbingPerFrame{12};
 
+/// Of the scene, before the first part is built: its beginning takes from 4 to about 10.
+constexpr int kFramesBeforePreparing = 15;
+
 }  // namespace
 
 void ArenaPreparer::OnFrame() {
+    // The scene's first frames warm its shaders and draw its shadows and first pictures. A count
+    // of frames rather than a question to the renderer, so that play runs the same drawn or not.
+    if (_framesWaited < kFramesBeforePreparing) {
+        ++_framesWaited;
+        return;
+    }
     if (_links.levelController->CurrentPhase() != LevelController::Phase::Idle) {
         return;
     }
     if (Level* level = FirstFromNext([](const Level& level) { return !level.IsBuilt(); })) {
-        level->BuildNextStep();
-        // A part's scratch, such as the meshes of its surfaces before they are laid out.
-        ReturnFreedMemory();
+        // Every other frame, so that the renderer warms a part's shaders in a frame of its own.
+        _builtLastFrame = !_builtLastFrame;
+        if (_builtLastFrame) {
+            level->BuildNextStep();
+            // A part's scratch, such as the meshes of its surfaces before they are laid out.
+            ReturnFreedMemory();
+        }
         return;
     }
     const auto unprobed = [this](const Level& level) {

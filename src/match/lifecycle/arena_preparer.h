@@ -12,9 +12,9 @@ namespace overcoat {
 class Level;
 class LevelController;
 
-/// Builds the arenas that have not been shown yet, a part a frame while no match runs, and then
-/// probes their floors for holes, so that the battle button finds its arena ready. The next arena
-/// comes first.
+/// Builds the arenas that have not been shown yet, a part every other frame while no match runs and
+/// from a few frames after the scene's beginning, and then probes their floors for holes, so that
+/// the battle button finds its arena ready. The next arena comes first.
 class ArenaPreparer : public Component {
 public:
     struct Links {
@@ -34,6 +34,8 @@ private:
 
     Links _links;
     std::vector<std::optional<FloorProbes>> _floorProbes;  ///< By the index in `levels`.
+    int _framesWaited = 0;  ///< Since the scene began, up to the wait before preparing.
+    bool _builtLastFrame = false;
 };
 
 }  // namespace overcoat

@@ -53,6 +53,8 @@ public:
     bool IsSwitching() const { return _switch.has_value(); }
     /// In the frame after the end of a switch, in which the new scene's components first run. Not
     /// for the first scene.
+    /// The creation order of the last component made.
+    std::uint64_t ComponentsCreated() const { return _componentsCreated; }
     bool IsSceneBeginning() const { return _isBeginning; }
     /// From the end of a switch to the start of the next frame, before the new scene's
     /// components have run.

@@ -65,6 +65,11 @@ CharacterRenderer& AddRenderer(SceneObject& robot, const SceneObject* extras) {
 
 }  // namespace
 
+void PrepareCharacterModels() {
+    Model::Load("characters/robot");
+    Model::Load("characters/player_marks");
+}
+
 CharacterModel BuildCharacterModel(SceneObject& parent, const std::string& clips,
                                    const SceneObject* extras) {
     SceneObject& robot = Model::Load("characters/robot").Instantiate(parent);

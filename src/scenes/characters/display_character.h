@@ -27,6 +27,10 @@ struct CharacterModel {
 CharacterModel BuildCharacterModel(SceneObject& parent, const std::string& clips,
                                    const SceneObject* extras = nullptr);
 
+/// Reads the robot's model and the player's marks, so that building the first character is quick.
+/// Milliseconds: about 20.
+void PrepareCharacterModels();
+
 /// A robot for show, in the default skin and, from its first frame, the first colour set unless it
 /// was given another. It loops the clip "Idle2"; its animator also has the clips "Win" and "Lose",
 /// and the state "Menu", in which it fidgets now and then. Its hands are free until

@@ -54,9 +54,12 @@ MeshAnimator& BuildFlipBook(SceneObject& parent, const std::string& name) {
     return object.Add<MeshAnimator>(book.play, book.frames, particles);
 }
 
-void PrepareFlipBooks() {
+void PrepareFlipBooks(std::size_t part, std::size_t parts) {
+    std::size_t index = 0;
     for (const auto& [name, entry] : Content::Load("tuning/flip_books.json").Members()) {
-        Runtime::Service<FlipBookShelf>().Get(name);
+        if (index++ % parts == part) {
+            Runtime::Service<FlipBookShelf>().Get(name);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "paint/effects/mesh_animator.h"
@@ -11,8 +12,9 @@ namespace overcoat {
 /// `parent`, hidden until it is played.
 MeshAnimator& BuildFlipBook(SceneObject& parent, const std::string& name);
 
-/// Makes the meshes of every burst now, so that the first of each is quick. Milliseconds: about 20.
-void PrepareFlipBooks();
+/// Makes the meshes of every `parts`-th burst from the `part`-th on now, so that the first of each
+/// is quick. Milliseconds: about 40 for all of them.
+void PrepareFlipBooks(std::size_t part, std::size_t parts);
 
 /// The same as a template, for a `SplashPool`.
 ObjectTemplate FlipBookTemplate(std::string name);

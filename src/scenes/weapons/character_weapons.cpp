@@ -131,6 +131,12 @@ Weapon& BuildWeapon(SceneObject& mount, WeaponType type) {
 
 }  // namespace
 
+void PrepareWeaponModels() {
+    for (int index = 0; index < kWeaponTypeCount; ++index) {
+        Model::Load(GunModel(static_cast<WeaponType>(index)));
+    }
+}
+
 CharacterWeapons BuildCharacterWeapons(SceneObject& mount) {
     WeaponContainer::Weapons weapons;
     for (std::size_t index = 0; index < weapons.size(); ++index) {

@@ -1,3 +1,8 @@
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/content/content.h"
 #include "platform/render/command_list.h"
 #include "platform/render/components/blob_shadow.h"
@@ -257,6 +262,37 @@ TEST_F(DrawingTest, ShadowsFollowTheirCastersAndAreNotDrawnAgainWhileThoseRest) 
     EXPECT_THAT(SeenAt(shadow), LooksLike(shade * lit));
 }
 
+TEST_F(DrawingTest, ANewSceneShowsAfterItsWarmingEachCamerasShadowsAndItsInterfaceAFrameEach) {
+    AddRoofOverFloor();
+    SceneObject& above = stage->AddChild("Camera above", {0, 30, 0});
+    above.SetEulerAngles({90, 0, 0});
+    above.Add<Camera>(Camera::Settings{.orthographicSize = 10, .depth = 1});
+    stage->KeepAcrossScenes();
+    // Warms what the stage holds, a renderer a frame at the least.
+    RunFrames(4);
+    std::string overlays;
+    Graphics::Overlay().Add(
+        *stage, [&](Gpu&) { overlays += Graphics::IsFrameHidden() ? "hidden" : "shown"; });
+    for (const int scene : {1, 2}) {
+        Scene::Register(scene, [] { Scene::Create("Next"); });
+    }
+    Scene::Load(1);
+    RunFrames(1);
+    Scene::Load(2);
+    while (Scene::ActiveIndex() != 2) {
+        RunFrames(1);
+    }
+    overlays.clear();
+    std::vector<std::string> frames;
+    for (int frame = 0; frame < 6; ++frame) {
+        RunFrames(1);
+        frames.push_back(std::exchange(overlays, {}));
+    }
+    // The new components' first frame, the warming, the two cameras' shadows, the interface drawn
+    // behind the last picture, and the first new picture.
+    EXPECT_THAT(frames, testing::ElementsAre("", "", "", "", "hidden", "shown"));
+}
+
 TEST_F(DrawingTest, ModelsSwellAndShowOutlinesAndLiquidLayers) {
     auto& ball =
         AddModel(
@@ -307,11 +343,13 @@ TEST_F(DrawingTest, APictureShowsItsModelAloneFromTheFrontAndLeavesNoObjects) {
 TEST_F(DrawingTest, WhatWaitsSwitchedOffIsCompiledBeforeItFirstShows) {
     stage->SetActive(false);
     camera->Object().SetParent(nullptr);
-    for (const char* shader :
-         {"toon", "scenery", "paint", "liquid", "glass", "water", "line", "particle"}) {
+    constexpr std::array kShaders{"toon",  "scenery", "paint", "liquid",
+                                  "glass", "water",   "line",  "particle"};
+    for (const char* shader : kShaders) {
         Add(shapes::Sphere(1), shader, kRed).Properties().SetFloat("_OutlineScale2", 1);
     }
-    RunFrames(1);
+    // Renderers are warmed a share of a frame at a time, one a frame at the least.
+    RunFrames(static_cast<int>(kShaders.size()));
     Graphics::Device()->TakeStats();
     stage->SetActive(true);
     RunFrames(1);

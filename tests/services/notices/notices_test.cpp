@@ -58,12 +58,12 @@ TEST_F(NoticesTest, AFirstStartWaitsForTheAgreementWhichIsAskedOnce) {
     Play("wait 1.9");
     EXPECT_EQ(KeyValueStore::GetInt("FirstPlay"), 0);
     EXPECT_EQ(State().screen, playtest::GameScreen::Loader);
-    Play("until tutorial 1");
+    Play("until tutorial 2");
     EXPECT_EQ(KeyValueStore::GetInt("FirstPlay"), 1);
 
     Launch();
     EXPECT_FALSE(CanTap("agree"));
-    Play("until tutorial 1");
+    Play("until tutorial 2");
 }
 
 TEST_F(NoticesTest, WithASiteTheAgreementsLinksOpenItsPages) {

@@ -1,7 +1,9 @@
 #include "platform/render/pipeline/frame_pipeline.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/device/screen.h"
 #include "platform/render/components/camera.h"
@@ -24,7 +26,7 @@ std::vector<Camera*> LiveCamerasInOrder() {
     return cameras;
 }
 
-/// Of the frames in which the renderers of a scene that is being built are warmed: seconds.
+/// Of a frame in which renderers are warmed: seconds.
 constexpr double kWarmingShare = 0.012;
 
 void AnnouncePreRender() {
@@ -49,13 +51,17 @@ void FramePipeline::Open(const DisplaySettings& settings) {
     _shape = _display->Shape();
     // After the input phase has taken in any change of the window, and before anything is laid out.
     Runtime::OnPhase(FramePhase::Messages, [this] { FollowWindow(); });
+    Runtime::OnPhase(FramePhase::Input, [this] {
+        _madeBeforeFrame = Runtime::Service<SceneGraph>().ComponentsCreated() + 1;
+    });
     Runtime::OnPhase(FramePhase::Drawing, [this] {
         if (Runtime::Service<SceneGraph>().IsSceneBeginning()) {
-            _beginningFrame = 0;
+            _beginning = Beginning::Components;
+            _shadowedCameras = 0;
         }
-        if (_beginningFrame < kBeginningFrames) {
+        if (_beginning != Beginning::Done) {
             _isPreparing = true;
-            PrepareBeginning(_beginningFrame++);
+            PrepareBeginning();
             _isPreparing = false;
             return;
         }
@@ -79,10 +85,18 @@ void FramePipeline::Open(const DisplaySettings& settings) {
 }
 
 void FramePipeline::DrawFrame() {
-    // Those of a scene that is being built are warmed as it is readied, a share a frame.
-    if (!Runtime::Service<SceneGraph>().IsSwitching()) {
-        _warmer.WarmNewRenderers(_gpu.value(), SceneTarget());
+    // Those of a scene that is being built are warmed as it is readied, a share a frame. Those
+    // of the scene on show are too, from the frame after the one that made them, since a part of
+    // an arena that is built ahead brings many at once, in a frame that has built it. Those drawn
+    // at once are compiled as they are drawn, which takes the same time.
+    const SceneGraph& graph = Runtime::Service<SceneGraph>();
+    if (!graph.IsSwitching()) {
+        // Drawn again outside a frame, as for a picture of it, it warms all.
+        const std::uint64_t madeBefore =
+            std::exchange(_madeBeforeFrame, std::numeric_limits<std::uint64_t>::max());
+        _warmer.WarmNewRenderers(_gpu.value(), SceneTarget(), kWarmingShare, madeBefore);
     }
+
     std::vector<Camera*> windowCameras;
     for (Camera* camera : LiveCamerasInOrder()) {
         if (camera->TargetTexture()) {
@@ -96,23 +110,45 @@ void FramePipeline::DrawFrame() {
     overlay(*_gpu);
 }
 
-// Each frame of a scene's beginning does one of these, and draws nothing.
-void FramePipeline::PrepareBeginning(int frame) {
-    if (skipsFrames) {
-        return;
+// Each frame of a scene's beginning does a part of these, and draws nothing.
+void FramePipeline::PrepareBeginning() {
+    switch (_beginning) {
+        case Beginning::Components:
+            _beginning = Beginning::Warming;
+            break;
+        case Beginning::Warming:
+            if (skipsFrames ||
+                _warmer.WarmNewRenderers(_gpu.value(), SceneTarget(), kWarmingShare)) {
+                _beginning = Beginning::Shadows;
+            }
+            break;
+        case Beginning::Shadows:
+            if (skipsFrames || !DrawNextShadows()) {
+                _beginning = Beginning::Interface;
+            }
+            break;
+        case Beginning::Interface:
+            if (!skipsFrames) {
+                // Its interface's first pictures and letters.
+                _gpu->SetTarget(nullptr);
+                overlay(*_gpu);
+            }
+            _beginning = Beginning::Done;
+            break;
+        case Beginning::Done:
+            break;
     }
-    if (frame == 1) {
-        _warmer.WarmNewRenderers(_gpu.value(), SceneTarget());
-    } else if (frame == 2) {
-        for (Camera* camera : LiveCamerasInOrder()) {
-            const View view = camera->CurrentView();
-            UpdateShadows(*camera, view, RenderersSeenBy(view));
-        }
-    } else if (frame == 3) {
-        // Its interface's first pictures and letters.
-        _gpu->SetTarget(nullptr);
-        overlay(*_gpu);
+}
+
+bool FramePipeline::DrawNextShadows() {
+    const std::vector<Camera*> cameras = LiveCamerasInOrder();
+    if (_shadowedCameras >= cameras.size()) {
+        return false;
     }
+    Camera& camera = *cameras[_shadowedCameras++];
+    const View view = camera.CurrentView();
+    UpdateShadows(camera, view, RenderersSeenBy(view));
+    return _shadowedCameras < cameras.size();
 }
 
 std::vector<Renderer*> FramePipeline::RenderersSeenBy(const View& view) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -41,11 +43,14 @@ public:
 
 private:
     /// After a switch of scenes, the last picture stays up while the new scene's components first
-    /// run, and then while its renderers are warmed, its shadows drawn and its interface first
-    /// drawn, a frame each.
-    static constexpr int kBeginningFrames = 4;
+    /// run, and then while its renderers are warmed a share a frame, its cameras' shadows are drawn
+    /// a camera a frame and its interface is first drawn. Each frame stays well under what a
+    /// player would see as a stall.
+    enum class Beginning { Components, Warming, Shadows, Interface, Done };
 
-    void PrepareBeginning(int frame);
+    void PrepareBeginning();
+    /// Draws the shadows of the next camera that has not had them; false once all have.
+    bool DrawNextShadows();
     static std::vector<Renderer*> RenderersSeenBy(const View& view);
     void UpdateShadows(Camera& camera, const View& view, const std::vector<Renderer*>& renderers);
     /// Where the window's cameras draw: a texture whose edges are smoothed on the way to the window
@@ -63,7 +68,12 @@ private:
     RenderTexturePtr _sceneTarget;
     MaterialPtr _edgeSmoothing;
     ShaderWarmer _warmer;
-    int _beginningFrame = kBeginningFrames;
+    Beginning _beginning = Beginning::Done;
+    std::size_t _shadowedCameras = 0;
+    /// The creation order of the first component made in this frame, until the frame is drawn.
+    std::uint64_t _madeBeforeFrame =
+        std::numeric_limits<std::uint64_t>::max();  ///< Of the live cameras in order, in the
+                                                    ///< beginning.
     bool _isPreparing = false;
 };
 

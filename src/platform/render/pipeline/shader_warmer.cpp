@@ -1,5 +1,6 @@
 #include "platform/render/pipeline/shader_warmer.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/render/components/renderer.h"
@@ -51,16 +52,25 @@ void ShaderWarmer::Warm(Gpu& gpu, const Material& material, const RenderTexture*
     }
 }
 
-void ShaderWarmer::WarmNewRenderers(Gpu& gpu, const RenderTexture* target) {
-    const auto isNew = [this](const Renderer& renderer) {
-        return renderer.CreationOrder() >= _nextCreationOrder;
+bool ShaderWarmer::WarmNewRenderers(Gpu& gpu, const RenderTexture* target, double seconds,
+                                    std::uint64_t createdBefore) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    const auto isNew = [this, createdBefore](const Renderer& renderer) {
+        return renderer.CreationOrder() >= _nextCreationOrder &&
+               renderer.CreationOrder() < createdBefore;
     };
-    for (const Renderer* renderer : Registry<Renderer>::Where(isNew)) {
-        _nextCreationOrder = renderer->CreationOrder() + 1;
+    std::vector<Renderer*> renderers = Registry<Renderer>::Where(isNew);
+    std::ranges::sort(renderers, {}, &Renderer::CreationOrder);
+    for (const Renderer* renderer : renderers) {
+        if (std::chrono::steady_clock::now() >= end) {
+            return false;
+        }
         for (std::size_t slot = 0; slot < renderer->MaterialCount(); ++slot) {
             Warm(gpu, *renderer->SharedMaterial(slot), target);
         }
+        _nextCreationOrder = renderer->CreationOrder() + 1;
     }
+    return true;
 }
 
 void ShaderWarmer::WarmFor(Gpu& gpu, const std::vector<const Renderer*>& renderers,
