@@ -196,13 +196,19 @@ TEST_F(WindowTest, KeysPassAFenceOnlyThroughOwnPaint) {
 
 TEST_F(WindowTest, F11AndAltEnterSwitchBetweenTheWindowAndFullScreen) {
     const Vec2 windowed = Screen::Size();
+    const Vec2 desktop{1400, 800};
+    // The window manager answers in its own time, later on a busy machine. Seconds.
+    constexpr float kSettling = 3.0F;
+    const auto settlesAt = [&](Vec2 size) {
+        return PlayUntil([size] { return Screen::Size() == size; }, kSettling);
+    };
     for (const char* keys : {"F11", "alt+Return"}) {
-        Xdotool(fmt::format("key {} sleep 0.5", keys));
+        Xdotool(fmt::format("key {}", keys));
+        EXPECT_TRUE(settlesAt(desktop)) << keys;
         EXPECT_TRUE(Graphics::Shape().fullScreen) << keys;
-        EXPECT_EQ(Screen::Size(), (Vec2{1400, 800})) << keys;
-        Xdotool(fmt::format("key {} sleep 0.5", keys));
+        Xdotool(fmt::format("key {}", keys));
+        EXPECT_TRUE(settlesAt(windowed)) << keys;
         EXPECT_FALSE(Graphics::Shape().fullScreen) << keys;
-        EXPECT_EQ(Screen::Size(), windowed) << keys;
     }
 }
 
