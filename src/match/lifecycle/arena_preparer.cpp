@@ -6,6 +6,7 @@
 #include "match/lifecycle/level_controller.h"
 #include "paint/level.h"
 #include "platform/core/memory.h"
+#include "platform/input/input.h"
 
 namespace overcoat {
 
@@ -18,6 +19,11 @@ constexpr std::chrono::milliseconds kProbingPerFrame{12};
 /// Of the scene, before the first part is built: its beginning takes from 4 to about 10.
 constexpr int kFramesBeforePreparing = 15;
 
+/// A tap may open a screen, whose first frame draws much for the first time.
+bool IsTapped() {
+    return std::ranges::any_of(Input::Touches(), [](const Touch& touch) { return touch.IsOver(); });
+}
+
 }  // namespace
 
 void ArenaPreparer::OnFrame() {
@@ -27,7 +33,7 @@ void ArenaPreparer::OnFrame() {
         ++_framesWaited;
         return;
     }
-    if (_links.levelController->CurrentPhase() != LevelController::Phase::Idle) {
+    if (_links.levelController->CurrentPhase() != LevelController::Phase::Idle || IsTapped()) {
         return;
     }
     if (Level* level = FirstFromNext([](const Level& level) { return !level.IsBuilt(); })) {

@@ -12,9 +12,10 @@ namespace overcoat {
 class Level;
 class LevelController;
 
-/// Builds the arenas that have not been shown yet, a part every other frame while no match runs and
-/// from a few frames after the scene's beginning, and then probes their floors for holes, so that
-/// the battle button finds its arena ready. The next arena comes first.
+/// Builds the arenas that have not been shown yet, a part every other frame while no match runs,
+/// from a few frames after the scene's beginning and not in a frame with a tap, and then probes
+/// their floors for holes, so that the battle button finds its arena ready. The next arena comes
+/// first.
 class ArenaPreparer : public Component {
 public:
     struct Links {

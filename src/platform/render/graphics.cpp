@@ -7,13 +7,11 @@
 #include "platform/device/screen.h"
 #include "platform/render/components/camera.h"
 #include "platform/render/components/renderer.h"
-#include "platform/render/mesh/mesh.h"
 #include "platform/render/pipeline/frame_pipeline.h"
 #include "platform/render/pipeline/registry.h"
 #include "platform/render/pipeline/scene_pass.h"
 #include "platform/render/pipeline/shadow_map.h"
 #include "platform/render/pipeline/view.h"
-#include "platform/render/texture/texture.h"
 
 namespace overcoat {
 namespace {
@@ -66,24 +64,8 @@ Bitmap Graphics::ReadFrame() {
 }
 
 void Graphics::Upload(Renderer& renderer, const Camera& camera) {
-    Gpu* gpu = Device();
-    const View view = camera.CurrentView();
-    if (gpu == nullptr || !IsSeen(renderer, view)) {
-        return;
-    }
-    if (const Mesh* mesh = renderer.MeshFor(view)) {
-        mesh->Buffers(*gpu);
-    }
-    const auto bindTextures = [gpu](const PropertyBlock& block) {
-        for (const PropertyBlock::Property& property : block.All()) {
-            if (property.texture) {
-                property.texture->Bind(*gpu);
-            }
-        }
-    };
-    bindTextures(renderer.Properties());
-    for (std::size_t slot = 0; slot < renderer.MaterialCount(); ++slot) {
-        bindTextures(*renderer.SharedMaterial(slot));
+    if (Gpu* gpu = Device()) {
+        overcoat::Upload(*gpu, renderer, camera.CurrentView());
     }
 }
 

@@ -262,11 +262,13 @@ TEST_F(DrawingTest, ShadowsFollowTheirCastersAndAreNotDrawnAgainWhileThoseRest) 
     EXPECT_THAT(SeenAt(shadow), LooksLike(shade * lit));
 }
 
-TEST_F(DrawingTest, ANewSceneShowsAfterItsWarmingEachCamerasShadowsAndItsInterfaceAFrameEach) {
+TEST_F(DrawingTest, ANewSceneShowsAfterItsWarmingEveryCamerasShadowsAndItsInterfaceAFrameEach) {
     AddRoofOverFloor();
     SceneObject& above = stage->AddChild("Camera above", {0, 30, 0});
     above.SetEulerAngles({90, 0, 0});
     above.Add<Camera>(Camera::Settings{.orthographicSize = 10, .depth = 1});
+    // One that a screen would switch on later.
+    stage->AddChild("Camera off").Add<Camera>(Camera::Settings{.depth = 2}).SetEnabled(false);
     stage->KeepAcrossScenes();
     // Warms what the stage holds, a renderer a frame at the least.
     RunFrames(4);
@@ -284,13 +286,13 @@ TEST_F(DrawingTest, ANewSceneShowsAfterItsWarmingEachCamerasShadowsAndItsInterfa
     }
     overlays.clear();
     std::vector<std::string> frames;
-    for (int frame = 0; frame < 6; ++frame) {
+    for (int frame = 0; frame < 7; ++frame) {
         RunFrames(1);
         frames.push_back(std::exchange(overlays, {}));
     }
-    // The new components' first frame, the warming, the two cameras' shadows, the interface drawn
-    // behind the last picture, and the first new picture.
-    EXPECT_THAT(frames, testing::ElementsAre("", "", "", "", "hidden", "shown"));
+    // The new components' first frame, the warming, the three cameras' shadows, the interface
+    // drawn behind the last picture, and the first new picture.
+    EXPECT_THAT(frames, testing::ElementsAre("", "", "", "", "", "hidden", "shown"));
 }
 
 TEST_F(DrawingTest, ModelsSwellAndShowOutlinesAndLiquidLayers) {

@@ -57,7 +57,7 @@ void FramePipeline::Open(const DisplaySettings& settings) {
     Runtime::OnPhase(FramePhase::Drawing, [this] {
         if (Runtime::Service<SceneGraph>().IsSceneBeginning()) {
             _beginning = Beginning::Components;
-            _shadowedCameras = 0;
+            _preparedCameras = 0;
         }
         if (_beginning != Beginning::Done) {
             _isPreparing = true;
@@ -119,11 +119,11 @@ void FramePipeline::PrepareBeginning() {
         case Beginning::Warming:
             if (skipsFrames ||
                 _warmer.WarmNewRenderers(_gpu.value(), SceneTarget(), kWarmingShare)) {
-                _beginning = Beginning::Shadows;
+                _beginning = Beginning::Cameras;
             }
             break;
-        case Beginning::Shadows:
-            if (skipsFrames || !DrawNextShadows()) {
+        case Beginning::Cameras:
+            if (skipsFrames || !PrepareNextCamera()) {
                 _beginning = Beginning::Interface;
             }
             break;
@@ -140,15 +140,24 @@ void FramePipeline::PrepareBeginning() {
     }
 }
 
-bool FramePipeline::DrawNextShadows() {
-    const std::vector<Camera*> cameras = LiveCamerasInOrder();
-    if (_shadowedCameras >= cameras.size()) {
+bool FramePipeline::PrepareNextCamera() {
+    // Those that are off too, such as one that a screen later switches on: their first frame then
+    // finds their shadows drawn and what they see on the GPU.
+    std::vector<Camera*> cameras = Registry<Camera>::Where(
+        [](const Camera& camera) { return camera.Object().IsActiveInHierarchy(); });
+    std::ranges::stable_sort(cameras, {},
+                             [](const Camera* camera) { return camera->GetSettings().depth; });
+    if (_preparedCameras >= cameras.size()) {
         return false;
     }
-    Camera& camera = *cameras[_shadowedCameras++];
+    Camera& camera = *cameras[_preparedCameras++];
     const View view = camera.CurrentView();
-    UpdateShadows(camera, view, RenderersSeenBy(view));
-    return _shadowedCameras < cameras.size();
+    const std::vector<Renderer*> renderers = RenderersSeenBy(view);
+    for (Renderer* renderer : renderers) {
+        Upload(_gpu.value(), *renderer, view);
+    }
+    UpdateShadows(camera, view, renderers);
+    return _preparedCameras < cameras.size();
 }
 
 std::vector<Renderer*> FramePipeline::RenderersSeenBy(const View& view) {

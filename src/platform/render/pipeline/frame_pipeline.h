@@ -43,14 +43,14 @@ public:
 
 private:
     /// After a switch of scenes, the last picture stays up while the new scene's components first
-    /// run, and then while its renderers are warmed a share a frame, its cameras' shadows are drawn
-    /// a camera a frame and its interface is first drawn. Each frame stays well under what a
-    /// player would see as a stall.
-    enum class Beginning { Components, Warming, Shadows, Interface, Done };
+    /// run, and then while its renderers are warmed a share a frame, each camera's shadows are
+    /// drawn and what it sees is sent to the GPU, a camera a frame, on or off, and its interface is
+    /// first drawn. Each frame stays well under what a player would see as a stall.
+    enum class Beginning { Components, Warming, Cameras, Interface, Done };
 
     void PrepareBeginning();
-    /// Draws the shadows of the next camera that has not had them; false once all have.
-    bool DrawNextShadows();
+    /// Sends what the next camera sees to the GPU and draws its shadows; false once all have been.
+    bool PrepareNextCamera();
     static std::vector<Renderer*> RenderersSeenBy(const View& view);
     void UpdateShadows(Camera& camera, const View& view, const std::vector<Renderer*>& renderers);
     /// Where the window's cameras draw: a texture whose edges are smoothed on the way to the window
@@ -69,11 +69,9 @@ private:
     MaterialPtr _edgeSmoothing;
     ShaderWarmer _warmer;
     Beginning _beginning = Beginning::Done;
-    std::size_t _shadowedCameras = 0;
+    std::size_t _preparedCameras = 0;  ///< Of the cameras in order, in the beginning.
     /// The creation order of the first component made in this frame, until the frame is drawn.
-    std::uint64_t _madeBeforeFrame =
-        std::numeric_limits<std::uint64_t>::max();  ///< Of the live cameras in order, in the
-                                                    ///< beginning.
+    std::uint64_t _madeBeforeFrame = std::numeric_limits<std::uint64_t>::max();
     bool _isPreparing = false;
 };
 

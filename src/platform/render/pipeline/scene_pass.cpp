@@ -6,9 +6,11 @@
 #include "platform/core/time.h"
 #include "platform/render/components/renderer.h"
 #include "platform/render/gpu/gpu.h"
+#include "platform/render/mesh/mesh.h"
 #include "platform/render/pipeline/registry.h"
 #include "platform/render/pipeline/shadow_map.h"
 #include "platform/render/pipeline/view.h"
+#include "platform/render/texture/texture.h"
 
 namespace overcoat {
 namespace {
@@ -82,6 +84,26 @@ bool IsSeen(const Renderer& renderer, const View& view) {
     constexpr Vec3 kSlack = Vec3::All(0.5F);
     const Bounds bounds = renderer.WorldBounds();
     return bounds.Size() != Vec3{} && view.Sees({bounds.min - kSlack, bounds.max + kSlack});
+}
+
+void Upload(Gpu& gpu, Renderer& renderer, const View& view) {
+    if (!IsSeen(renderer, view)) {
+        return;
+    }
+    if (const Mesh* mesh = renderer.MeshFor(view)) {
+        mesh->Buffers(gpu);
+    }
+    const auto bindTextures = [&gpu](const PropertyBlock& block) {
+        for (const PropertyBlock::Property& property : block.All()) {
+            if (property.texture) {
+                property.texture->Bind(gpu);
+            }
+        }
+    };
+    bindTextures(renderer.Properties());
+    for (std::size_t slot = 0; slot < renderer.MaterialCount(); ++slot) {
+        bindTextures(*renderer.SharedMaterial(slot));
+    }
 }
 
 Lighting Lighting::OfScene() {

@@ -30,6 +30,10 @@ void ApplyView(Gpu& gpu, const View& view, const Lighting& lighting, const Shado
 /// Whether the renderer has something to draw within the view.
 bool IsSeen(const Renderer& renderer, const View& view);
 
+/// Sends what `renderer` needs to be drawn in `view`, its mesh at the detail that the view would
+/// pick and its textures, to the GPU, if the view sees it.
+void Upload(Gpu& gpu, Renderer& renderer, const View& view);
+
 /// Culls, sorts and draws renderers, with their outlines, into the current target. A `replacement`
 /// draws the opaque ones with its shader, and nothing else. `afterOpaque` runs before the first
 /// transparent one would be drawn.
