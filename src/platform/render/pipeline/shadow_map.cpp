@@ -23,12 +23,25 @@ constexpr float kRimShare = 0.03F;
 constexpr float kDepthBelow = 3.0F;
 constexpr float kLowestSun = 0.2F;
 
-void Blur(const RenderTexturePtr& source, const RenderTexturePtr& target, Vec3 direction) {
+/// Of the blur, beyond the texel that it reads from furthest, with one for the filtering.
+constexpr int kBlurReach = 4;
+
+/// `area` grown by `texels` on every side, within the map.
+Rect Grown(const Rect& area, int texels) {
+    const float grown = static_cast<float>(texels) / kSize;
+    return {{std::max(area.min.x - grown, 0.0F), std::max(area.min.y - grown, 0.0F)},
+            {std::min(area.max.x + grown, 1.0F), std::min(area.max.y + grown, 1.0F)}};
+}
+
+/// Blurs only `area` of the map, since a caster's shadow goes no further.
+void Blur(const RenderTexturePtr& source, const RenderTexturePtr& target, Vec3 direction,
+          const Rect& area) {
     const MaterialPtr material = Material::Create("shadow_blur");
     material->SetTexture("_MainTex", source);
     material->SetVector("_Step", direction / static_cast<float>(kSize));
     CommandList commands;
     commands.SetRenderTarget(target);
+    commands.SetScissor(area);
     commands.DrawFullTarget(material);
     commands.Execute();
 }
@@ -78,6 +91,9 @@ void ShadowMap::Fit(std::span<Renderer* const> casters) {
     constexpr float kLeastSide = kLeastTexel * kSize;
     const Vec3 size = Max(covered.Size() * (1.0F + kRimShare), {kLeastSide, kLeastSide, 0.0F});
     _heightSpan = size.z;
+    const Vec2 half{covered.Size().x / size.x / 2.0F, covered.Size().y / size.y / 2.0F};
+    const Vec2 middle{0.5F, 0.5F};
+    _covered = {middle - half, middle + half};
     _matrix = Mat4::Compose(Vec3::All(0.5F), {}, {1.0F / size.x, 1.0F / size.y, 1.0F / size.z}) *
               Mat4::Compose(-covered.Center()) * slide;
 }
@@ -104,8 +120,11 @@ void ShadowMap::Draw(Gpu& gpu, std::span<Renderer* const> casters, const View& v
         }
     }
     const RenderTexturePtr across = RenderTexture::Create(kSize, kSize);
-    Blur(_texture, across, Vec3::Right());
-    Blur(across, _texture, Vec3::Up());
+    // A small stage covers a little of the map, whose texels are no smaller than the least. The
+    // second pass reads the first's up to its reach beyond what it writes, and the rest of the map
+    // keeps its clear.
+    Blur(_texture, across, Vec3::Right(), Grown(_covered, 2 * kBlurReach));
+    Blur(across, _texture, Vec3::Up(), Grown(_covered, kBlurReach));
 }
 
 }  // namespace overcoat

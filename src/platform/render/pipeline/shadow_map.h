@@ -39,6 +39,8 @@ private:
     Vec3 _toLight;
     Mat4 _matrix;
     float _heightSpan = 1.0F;  ///< World units from 0 to 1 in the map.
+    /// Of the map, in texture coordinates: what the casters cover, about its middle.
+    Rect _covered;
     RenderTexturePtr _texture;
 };
 
