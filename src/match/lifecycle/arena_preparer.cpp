@@ -13,8 +13,9 @@ namespace overcoat {
 namespace {
 
 /// Of the real clock: the longest that a frame probes floors for, beyond its last piece of some
-/// milliseconds.
-constexpr std::chrono::milliseconds kProbingPerFrame{12};
+/// milliseconds. Half a menu frame, so that a busy machine still keeps such a frame well under what
+/// a player would see as a stall.
+constexpr std::chrono::milliseconds kProbingPerFrame{6};
 
 /// Of the scene, before the first part is built: its beginning takes from 4 to about 10.
 constexpr int kFramesBeforePreparing = 15;
@@ -50,7 +51,7 @@ void ArenaPreparer::OnFrame() {
         const std::optional<FloorProbes>& probes = ProbesOf(level);
         return !level.IsInitialized() && !(probes && probes->IsDone());
     };
-    // In few frames, so that most of the menu's frames have nothing of it.
+    // In few frames, so that most of the menu's frames have nothing of it: about a dozen.
     const auto start = std::chrono::steady_clock::now();
     Level* level = FirstFromNext(unprobed);
     while (level != nullptr && std::chrono::steady_clock::now() - start < kProbingPerFrame) {
