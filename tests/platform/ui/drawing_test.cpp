@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <vector>
@@ -135,9 +136,12 @@ TEST_F(UiDrawing, ALargeDrawingHasAStandInUntilItIsDrawnAside) {
     const ui::Region standIn = atlas.Picture(splat, 1000);
     atlas.FinishDrawings();
     const ui::Region drawn = atlas.Picture(splat, 1000);
+    const auto pixelsAcross = [](const ui::Region& region) {
+        return std::lround(region.uv.Size().x * static_cast<float>(region.texture->Width()));
+    };
     EXPECT_NE(drawn.texture, standIn.texture);
-    EXPECT_EQ(drawn.texture->Width(), 1000);
-    EXPECT_EQ(standIn.texture->Width(), 500);
+    EXPECT_EQ(pixelsAcross(drawn), 1000);
+    EXPECT_EQ(pixelsAcross(standIn), 250);
     EXPECT_EQ(atlas.Picture(splat, 1000).texture, drawn.texture);
     // Another new size shows the nearest that is drawn while its own is under way.
     EXPECT_EQ(atlas.Picture(splat, 900).texture, drawn.texture);

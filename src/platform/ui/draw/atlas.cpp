@@ -24,9 +24,10 @@ constexpr double kDrawingBudget = 6.0;
 /// Pixels across from which a drawing is always drawn aside: a splat that fills the screen takes
 /// some 30 ms.
 constexpr int kDrawnAsideFrom = 400;
-/// A drawing that is drawn aside has a stand-in of this share of its width until it is done, and
-/// one that is narrower than this many pixels is not worth a stand-in.
-constexpr int kStandInShare = 2;
+/// A drawing that is drawn aside has a stand-in of this share of its width until it is done, for a
+/// frame or two (a splat across the screen at a half took 11 ms, at a quarter 3), and one that is
+/// narrower than this many pixels is not worth a stand-in.
+constexpr int kStandInShare = 4;
 constexpr int kSmallestStandIn = 24;
 constexpr std::uint8_t kFull = 255;
 /// Pixels across of the copy of a photo that its smaller pictures are reduced from, so that a flag
