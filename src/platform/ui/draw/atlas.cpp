@@ -25,8 +25,8 @@ constexpr double kDrawingBudget = 6.0;
 /// some 30 ms.
 constexpr int kDrawnAsideFrom = 400;
 /// A drawing that is drawn aside has a stand-in of this share of its width until it is done, for a
-/// frame or two (a splat across the screen at a half took 11 ms, at a quarter 3), and one that is
-/// narrower than this many pixels is not worth a stand-in.
+/// frame or two (a splat across the screen took 11 ms at a half, one of 861 pixels 2 at a quarter),
+/// and one that is narrower than this many pixels is not worth a stand-in.
 constexpr int kStandInShare = 4;
 constexpr int kSmallestStandIn = 24;
 constexpr std::uint8_t kFull = 255;
