@@ -27,8 +27,9 @@ namespace {
 constexpr Color kRed{1, 0, 0};
 constexpr Color kGreen{0, 1, 0};
 constexpr Color kBlue{0, 0, 1};
-/// The draw that brings the scene's picture into the window at the default quality, "Medium".
-constexpr int kDrawsOfThePicture = 1;
+/// The draws that bring the scene's picture into the window at the default quality, "Medium": a
+/// copy that marks where brightness steps, and the smoothing of those pixels.
+constexpr int kDrawsOfThePicture = 2;
 
 Color PixelOf(const Bitmap& bitmap, int x, int y) {
     const std::uint8_t* pixel = bitmap.At(x, y);

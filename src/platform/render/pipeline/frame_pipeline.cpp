@@ -78,6 +78,7 @@ void FramePipeline::Open(const DisplaySettings& settings) {
             }
         }
         if (SceneTarget() != nullptr) {
+            _warmer.Warm(_gpu.value(), *_edgeFinding, nullptr);
             _warmer.Warm(_gpu.value(), *_edgeSmoothing, nullptr);
         }
         _warmer.WarmFor(_gpu.value(), renderers, SceneTarget(), kWarmingShare);
@@ -236,10 +237,12 @@ void FramePipeline::MakeSceneTarget() {
     const int height = Screen::Height();
     _sceneTarget = RenderTexture::Create(width, height, {.hasDepth = true, .readableDepth = true});
     if (!_edgeSmoothing) {
+        _edgeFinding = Material::Create("edge_find");
         _edgeSmoothing = Material::Create("edge_smooth");
     }
-    _edgeSmoothing->SetTexture("_MainTex", _sceneTarget);
+    _edgeFinding->SetTexture("_MainTex", _sceneTarget);
     _edgeSmoothing->SetTexture("_DepthTex", _sceneTarget->DepthTexture());
+    _edgeSmoothing->SetTexture("_MainTex", _sceneTarget);
     _edgeSmoothing->SetVector(
         "_Texel", Vec3{1.0F / static_cast<float>(width), 1.0F / static_cast<float>(height)});
 }
@@ -261,7 +264,12 @@ void FramePipeline::DrawWindowCameras(const std::vector<Camera*>& cameras) {
 void FramePipeline::ShowSceneTarget() {
     _gpu->SetTarget(nullptr);
     _gpu->SetViewProjection({});
-    _gpu->Draw({Runtime::Service<FullTargetQuad>().mesh.get(), 0, _edgeSmoothing.get(), {}});
+    // To 1, under edge_find's marks. Nothing else reads the window's depth: the interface is drawn
+    // over the picture without a test.
+    _gpu->Clear(std::nullopt);
+    const Mesh* quad = Runtime::Service<FullTargetQuad>().mesh.get();
+    _gpu->Draw({quad, 0, _edgeFinding.get(), {}});
+    _gpu->Draw({quad, 0, _edgeSmoothing.get(), {}});
 }
 
 }  // namespace overcoat

@@ -66,6 +66,9 @@ private:
     WindowShape _shape;  ///< As it was last told.
     std::optional<Gpu> _gpu;
     RenderTexturePtr _sceneTarget;
+    /// Bring the scene's picture into the window: the first copies it and marks in the window's
+    /// depth where the second may smooth it.
+    MaterialPtr _edgeFinding;
     MaterialPtr _edgeSmoothing;
     ShaderWarmer _warmer;
     Beginning _beginning = Beginning::Done;
