@@ -152,6 +152,24 @@ TEST_F(Masks, TheScreenShowsAPassFromTheFrameAfterIt) {
     EXPECT_GT(difference(ScreenColorAt(kFloor), bare), 0.3F);
 }
 
+TEST_F(Masks, AFrameDrawsTheBrushesOfTwoSurfacesAndTheNextFrameTheRest) {
+    const std::vector<Spot> spots{Aim({38.0F, 5.0F, 0.0F}), Aim({8.5F, 6.0F, 14.7F}),
+                                  Aim({29.0F, 6.0F, -3.0F}, -Vec3::Right())};
+    ASSERT_NE(spots[0].surface, spots[1].surface);
+    ASSERT_NE(spots[1].surface, spots[2].surface);
+    const auto painted = [&] {
+        return std::ranges::count_if(spots,
+                                     [](const Spot& spot) { return SetAt(spot) == Team::Team2; });
+    };
+    for (const Spot& spot : spots) {
+        spot.surface->DrawByPaintRoller(Team::Team2, spot.point, spot.point, 2.0F);
+    }
+    RunFrames(1);
+    EXPECT_EQ(painted(), 2);
+    RunFrames(1);
+    EXPECT_EQ(painted(), 3);
+}
+
 TEST_F(Masks, ASurfaceWithoutTexturesSkipsItsPasses) {
     const Spot spot = Aim(kFloor);
     spot.surface->DestroyTextures();
@@ -207,6 +225,23 @@ TEST_F(Masks, ASwimmerLeavesRipplesThatFade) {
     EXPECT_EQ(SetAt(wake), Team::Neutral);
     RunFor(1.0F);
     EXPECT_EQ(RippleAt(wake), 0);
+}
+
+TEST_F(Masks, FloorsTakeTurnsAtTheirRipplePasses) {
+    const Vec3 wake = Vec3::Forward() * 5.0F;
+    const Vec3 onDeck{8.5F, 6.0F, 14.7F};
+    auto& deck = dynamic_cast<PaintablePlatform&>(*Aim(onDeck).surface);
+    ASSERT_NE(&deck, &Ground());
+    Ground().PlayerSwimOnPlatform(Team::Team1, kFloor, kFloor + wake * 1.2F);
+    deck.PlayerSwimOnPlatform(Team::Team1, onDeck, onDeck + wake * 1.2F);
+    RunFrames(1);
+    const int first = RippleAt(Aim(kFloor + wake));
+    const int second = RippleAt(Aim(onDeck + wake));
+    EXPECT_EQ(std::min(first, second), 0);
+    EXPECT_GT(std::max(first, second), 200);
+    RunFrames(1);
+    EXPECT_GT(RippleAt(Aim(kFloor + wake)), 200);
+    EXPECT_GT(RippleAt(Aim(onDeck + wake)), 200);
 }
 
 TEST_F(Masks, RipplesOutOfSightWaitToFadeUntilTheyAreSeen) {

@@ -1,6 +1,7 @@
 #include "paint/masks/color_painter.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "paint/masks/paintable_renderer.h"
 #include "platform/core/time.h"
@@ -49,15 +50,22 @@ void ColorPainter::DrawSmooth(const PaintableRenderer& paintable, const Brush& b
 }
 
 void ColorPainter::Draw() {
-    for (DrawData& data : _growing) {
-        Grow(data);
-    }
-    std::erase_if(_growing, [](const DrawData& data) { return data.isDrawn; });
     for (CombineDraw& batch : _combineDrawers) {
         batch.ShowNewest();
-        batch.Flush(Brush::Shape::Circle, _circlePass, _command);
-        batch.Flush(Brush::Shape::Line, _linePass, _command);
     }
+    for (DrawData& data : _growing) {
+        data.drawTime = std::min(data.drawTime + Time::Delta() / data.growth.smoothDuration, 1.0F);
+    }
+    for (CombineDraw* batch : NextToDraw()) {
+        for (DrawData& data : _growing) {
+            if (batch->IsFor(*data.paintable)) {
+                Grow(data, *batch);
+            }
+        }
+        batch->Flush(Brush::Shape::Circle, _circlePass, _command);
+        batch->Flush(Brush::Shape::Line, _linePass, _command);
+    }
+    std::erase_if(_growing, [](const DrawData& data) { return data.isDrawn; });
 }
 
 CombineDraw* ColorPainter::BatchOf(const PaintableRenderer& paintable) {
@@ -66,11 +74,29 @@ CombineDraw* ColorPainter::BatchOf(const PaintableRenderer& paintable) {
     return found != _combineDrawers.end() ? &*found : nullptr;
 }
 
-void ColorPainter::Grow(DrawData& data) {
-    data.drawTime = std::min(data.drawTime + Time::Delta() / data.growth.smoothDuration, 1.0F);
-    const bool isDelayed = data.brush.shape == Brush::Shape::Line && data.drawTime < 0.0F;
-    CombineDraw& batch = *BatchOf(*data.paintable);
-    if (!isDelayed && batch.HasSpareRoom(data.brush.shape)) {
+std::vector<CombineDraw*> ColorPainter::NextToDraw() {
+    std::vector<CombineDraw*> waiting;
+    for (CombineDraw& batch : _combineDrawers) {
+        const bool grows = std::ranges::any_of(_growing, [&](const DrawData& data) {
+            return batch.IsFor(*data.paintable) && !IsDelayed(data);
+        });
+        if (grows || batch.HasBrushes()) {
+            batch.Wait();
+            waiting.push_back(&batch);
+        }
+    }
+    const auto count = static_cast<std::ptrdiff_t>(std::min(waiting.size(), kMostPassesAFrame));
+    std::ranges::stable_sort(waiting, std::greater{}, &CombineDraw::FramesWaited);
+    waiting.erase(waiting.begin() + count, waiting.end());
+    return waiting;
+}
+
+bool ColorPainter::IsDelayed(const DrawData& data) {
+    return data.brush.shape == Brush::Shape::Line && data.drawTime < 0.0F;
+}
+
+void ColorPainter::Grow(DrawData& data, CombineDraw& batch) {
+    if (!IsDelayed(data) && batch.HasSpareRoom(data.brush.shape)) {
         Brush brush = data.brush;
         brush.radius *= Lerp(data.growth.startScale, 1.0F, data.drawTime);
         batch.Add(brush);

@@ -9,9 +9,14 @@ namespace overcoat {
 class Camera;
 
 /// Turns brushes into one batch for each surface, grows those that are on screen, and draws the
-/// batches once a frame. A brush for a surface that was not added is ignored.
+/// batches of at most `kMostPassesAFrame` surfaces a frame, those that have waited longest first:
+/// every pass makes the renderer start and finish a target of its own. The others keep their
+/// brushes for a later frame, and their growing brushes go on growing. A brush for a surface that
+/// was not added is ignored.
 class ColorPainter {
 public:
+    static constexpr std::size_t kMostPassesAFrame = 2;
+
     /// `camera` decides what is on screen.
     explicit ColorPainter(Ref<Camera> camera);
 
@@ -39,7 +44,10 @@ private:
     };
 
     CombineDraw* BatchOf(const PaintableRenderer& paintable);
-    void Grow(DrawData& data);
+    /// The surfaces whose passes this frame draws.
+    std::vector<CombineDraw*> NextToDraw();
+    static bool IsDelayed(const DrawData& data);
+    static void Grow(DrawData& data, CombineDraw& batch);
 
     Ref<Camera> _camera;
     CommandList _command;

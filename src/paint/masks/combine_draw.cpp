@@ -1,5 +1,7 @@
 #include "paint/masks/combine_draw.h"
 
+#include <algorithm>
+
 #include "paint/masks/numbered_properties.h"
 #include "paint/masks/paintable_renderer.h"
 #include "platform/render/graphics.h"
@@ -81,6 +83,11 @@ void CombineDraw::Add(const Brush& brush) {
     }
 }
 
+bool CombineDraw::HasBrushes() const {
+    return std::ranges::any_of(_batches,
+                               [](const std::vector<Brush>& batch) { return !batch.empty(); });
+}
+
 bool CombineDraw::HasSpareRoom(Brush::Shape shape) const {
     return _batches.at(static_cast<std::size_t>(shape)).size() + 1 < CapacityFor(shape);
 }
@@ -91,6 +98,7 @@ void CombineDraw::Flush(Brush::Shape shape, BrushPass& pass, CommandList& comman
         DrawPass(batch, pass, commands);
     }
     batch.clear();
+    _framesWaited = 0;
 }
 
 void CombineDraw::DrawPass(const std::vector<Brush>& batch, BrushPass& pass,

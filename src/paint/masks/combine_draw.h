@@ -47,6 +47,11 @@ public:
 
     /// Before the frame's passes.
     void ShowNewest();
+    /// Has brushes that no pass has drawn yet.
+    bool HasBrushes() const;
+    /// Counts a frame in which it had brushes to draw and got no pass; a pass starts it again.
+    void Wait() { ++_framesWaited; }
+    int FramesWaited() const { return _framesWaited; }
     /// Draws the batch of that shape, unless the surface has no textures, and empties it.
     void Flush(Brush::Shape shape, BrushPass& pass, CommandList& commands);
 
@@ -57,6 +62,7 @@ private:
     MaskMap _map;
     std::array<std::vector<Brush>, 2> _batches;  ///< By shape.
     TileBits _lastChange;                        ///< Where the two masks differ.
+    int _framesWaited = 0;
 };
 
 }  // namespace overcoat

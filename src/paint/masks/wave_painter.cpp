@@ -52,6 +52,7 @@ void WavePainter::Draw(const View& view) {
     _fadeOwed += Time::Delta() / _rippleDuration;
     const float fade = std::floor(_fadeOwed * kChannelSteps) / kChannelSteps;
     _fadeOwed -= fade;
+    CombineWave* next = nullptr;
     for (CombineWave& floor : _combineWaves) {
         floor.paintable->ShowNewestWaves();
         const bool hasNew = !floor.ripples.empty();
@@ -61,12 +62,25 @@ void WavePainter::Draw(const View& view) {
             continue;
         }
         if ((hasNew || floor.lifeLeft > 0.0F) && floor.paintable->HasTextures()) {
-            DrawPass(floor);
+            ++floor.framesWaited;
+            if (next == nullptr || floor.framesWaited > next->framesWaited) {
+                next = &floor;
+            }
+        } else {
+            Settle(floor);
         }
-        floor.lifeLeft = hasNew ? 1.0F : floor.lifeLeft - floor.fadeOwed;
-        floor.fadeOwed = 0.0F;
-        floor.ripples.clear();
     }
+    if (next != nullptr) {
+        DrawPass(*next);
+        Settle(*next);
+        next->framesWaited = 0;
+    }
+}
+
+void WavePainter::Settle(CombineWave& floor) {
+    floor.lifeLeft = floor.ripples.empty() ? floor.lifeLeft - floor.fadeOwed : 1.0F;
+    floor.fadeOwed = 0.0F;
+    floor.ripples.clear();
 }
 
 void WavePainter::DrawPass(const CombineWave& floor) {

@@ -11,10 +11,12 @@ namespace overcoat {
 class PaintableRenderer;
 struct View;
 
-/// Draws the ripples of swimmers and of landing paint: one pass for each floor and frame, which
-/// adds the new ripples and fades the old. A floor whose ripples have all faded is left alone, and
-/// so is one out of the level camera's sight until it gets new ripples or comes into sight: then
-/// its pass fades its ripples by all the time that it waited.
+/// Draws the ripples of swimmers and of landing paint: a pass for a floor adds its new ripples and
+/// fades the old. A frame draws one floor's pass, of the floor that has waited longest, since every
+/// pass makes the renderer start and finish a target of its own; the other floors keep their new
+/// ripples for a later frame. A floor whose ripples have all faded is left alone, and so is one out
+/// of the level camera's sight until it gets new ripples or comes into sight. A pass fades the
+/// ripples by all the time that its floor waited.
 class WavePainter {
 public:
     static constexpr std::size_t kMostRipples = 39;  ///< For each floor and frame.
@@ -45,9 +47,12 @@ private:
         std::vector<Ripple> ripples = {};
         float lifeLeft = 0.0F;  ///< Of its youngest ripple, 0..1.
         float fadeOwed = 0.0F;  ///< What its next pass fades, 0..1.
+        int framesWaited = 0;   ///< Since its last pass, while it needed one.
     };
 
     void DrawPass(const CombineWave& floor);
+    /// After a pass, or a frame that needed none.
+    static void Settle(CombineWave& floor);
 
     float _rippleDuration;
     float _fadeOwed = 0.0F;  ///< What was too little for the texture's eight bits.
