@@ -6,7 +6,7 @@ namespace overcoat {
 
 enum class QualityLevel {
     Low,     ///< Plain edges and coarser models.
-    Medium,  ///< Multisampled edges.
+    Medium,  ///< Edges smoothed on their way into the window.
 };
 
 /// What all cameras draw by. Change the fields of `Current()`; they hold from the next drawing on.
