@@ -7,6 +7,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
 
 #include "platform/physics/detail/bullet_math.h"
+#include "platform/physics/detail/sphere_contact.h"
 
 namespace overcoat {
 namespace {
@@ -17,6 +18,9 @@ constexpr int kMaxCastSteps = 16;
 constexpr float kGrazing = 0.002F;
 
 std::optional<Touching> Measure(const ConvexPiece& piece, const ConvexPiece& obstacle) {
+    if (std::optional<Touching> exact = SphereContact(piece, obstacle)) {
+        return exact;
+    }
     btVoronoiSimplexSolver simplex;
     btGjkEpaPenetrationDepthSolver penetration;
     btGjkPairDetector detector(&piece.shape, &obstacle.shape, &simplex, &penetration);
