@@ -1,24 +1,30 @@
 #include "platform/scene/hook_lists.h"
 
+#include <iterator>
+
 #include "platform/core/log.h"
 #include "platform/scene/component.h"
 
 namespace overcoat {
 namespace {
 
-/// Finds its place again by key after each visit, since a visit may change the list.
+/// Goes on to the next entry, or finds its place again by key when the visit added or removed
+/// components, which may have changed the list.
 template <class List, class Visit>
-void ForEach(List& list, Visit visit) {
+void ForEach(List& list, const std::uint64_t& changes, Visit visit) {
     for (auto entry = list.begin(); entry != list.end();) {
         const auto [key, component] = *entry;
+        const std::uint64_t before = changes;
+        const auto next = std::next(entry);
         Guarded(typeid(*component), [&] { visit(*component); });
-        entry = list.upper_bound(key);
+        entry = changes == before ? next : list.upper_bound(key);
     }
 }
 
 }  // namespace
 
 void HookLists::Add(Component& component) {
+    ++_changes;
     const List::value_type entry{component.CreationOrder(), &component};
     _live.insert(entry);
     if (!component._started) {
@@ -32,6 +38,7 @@ void HookLists::Add(Component& component) {
 }
 
 void HookLists::Remove(const Component& component) {
+    ++_changes;
     _live.erase(component.CreationOrder());
     _notStarted.erase(component.CreationOrder());
     for (List& list : _repeating) {
@@ -54,18 +61,19 @@ void HookLists::Run(RepeatingHook hook) {
     RunFirstFrameHooks();
     const auto index = static_cast<std::size_t>(hook);
     List& list = _repeating.at(index);
-    ForEach(list, [&](Component& component) {
+    ForEach(list, _changes, [&](Component& component) {
         if (component._started) {
             (component.*kHooks.at(index))();
         }
         if ((component._unusedHooks & HookBit(hook)) != 0) {
+            // Only this entry goes, so the next one stays where it is.
             list.erase(component.CreationOrder());
         }
     });
 }
 
 void HookLists::AnnouncePause(bool paused) {
-    ForEach(_live, [paused](Component& component) { component.OnAppPause(paused); });
+    ForEach(_live, _changes, [paused](Component& component) { component.OnAppPause(paused); });
 }
 
 }  // namespace overcoat

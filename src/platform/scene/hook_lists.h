@@ -29,6 +29,8 @@ public:
 private:
     using List = std::map<std::uint64_t, Component*>;
 
+    /// Counts the components added and removed, so that a run sees when a hook did either.
+    std::uint64_t _changes = 0;
     List _live;
     List _notStarted;
     std::array<List, static_cast<std::size_t>(RepeatingHook::Count)> _repeating;
