@@ -3,30 +3,12 @@
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
-#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
 #include <gtest/gtest.h>
 
 #include "platform/physics/detail/bullet_math.h"
 
 namespace overcoat {
 namespace {
-
-/// What the library's general distance algorithm makes of the pair.
-Touching General(const ConvexPiece& a, const ConvexPiece& b) {
-    btVoronoiSimplexSolver simplex;
-    btGjkEpaPenetrationDepthSolver penetration;
-    btGjkPairDetector detector(&a.shape, &b.shape, &simplex, &penetration);
-    btGjkPairDetector::ClosestPointInput input;
-    input.m_transformA = a.pose;
-    input.m_transformB = b.pose;
-    btPointCollector result;
-    detector.getClosestPoints(input, result, nullptr);
-    EXPECT_TRUE(result.m_hasResult);
-    return {FromBullet(result.m_pointInWorld), FromBullet(result.m_normalOnBInWorld),
-            result.m_distance};
-}
 
 /// A sphere of radius 0.3 at points around, on and inside each obstacle, which stands turned.
 TEST(SphereContactTest, AgreesWithTheGeneralAlgorithmAroundATriangleABoxAndASphere) {
@@ -49,7 +31,9 @@ TEST(SphereContactTest, AgreesWithTheGeneralAlgorithmAroundATriangleABoxAndASphe
                     const ConvexPiece piece{*obstacle, pose};
                     const std::optional<Touching> exact = SphereContact(sphere, piece);
                     ASSERT_TRUE(exact.has_value());
-                    const Touching general = General(sphere, piece);
+                    const std::optional<Touching> found = GeneralContact(sphere, piece);
+                    ASSERT_TRUE(found.has_value());
+                    const Touching& general = *found;
                     // The box's rounding, 0.005 units, shows at its corners.
                     EXPECT_NEAR(exact->distance, general.distance, 0.005F)
                         << x << " " << y << " " << z;

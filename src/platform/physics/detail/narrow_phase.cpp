@@ -21,19 +21,7 @@ std::optional<Touching> Measure(const ConvexPiece& piece, const ConvexPiece& obs
     if (std::optional<Touching> exact = SphereContact(piece, obstacle)) {
         return exact;
     }
-    btVoronoiSimplexSolver simplex;
-    btGjkEpaPenetrationDepthSolver penetration;
-    btGjkPairDetector detector(&piece.shape, &obstacle.shape, &simplex, &penetration);
-    btGjkPairDetector::ClosestPointInput input;
-    input.m_transformA = piece.pose;
-    input.m_transformB = obstacle.pose;
-    btPointCollector result;
-    detector.getClosestPoints(input, result, nullptr);
-    if (!result.m_hasResult) {
-        return std::nullopt;
-    }
-    return Touching{FromBullet(result.m_pointInWorld), FromBullet(result.m_normalOnBInWorld),
-                    result.m_distance};
+    return GeneralContact(piece, obstacle);
 }
 
 /// Advances to the plane that separates the two, again and again; this never overshoots.
@@ -88,6 +76,22 @@ std::optional<Touching> CastRayAtBox(const Ray& ray, float length, const btBoxSh
 }
 
 }  // namespace
+
+std::optional<Touching> GeneralContact(const ConvexPiece& piece, const ConvexPiece& obstacle) {
+    btVoronoiSimplexSolver simplex;
+    btGjkEpaPenetrationDepthSolver penetration;
+    btGjkPairDetector detector(&piece.shape, &obstacle.shape, &simplex, &penetration);
+    btGjkPairDetector::ClosestPointInput input;
+    input.m_transformA = piece.pose;
+    input.m_transformB = obstacle.pose;
+    btPointCollector result;
+    detector.getClosestPoints(input, result, nullptr);
+    if (!result.m_hasResult) {
+        return std::nullopt;
+    }
+    return Touching{FromBullet(result.m_pointInWorld), FromBullet(result.m_normalOnBInWorld),
+                    result.m_distance};
+}
 
 std::optional<Touching> NearestContact(const Volume& convex, const Volume& obstacle, float reach) {
     std::optional<Touching> best;

@@ -14,6 +14,9 @@ struct Touching {
     float distance = 0.0F;
 };
 
+/// The nearest contact of two convex pieces by Bullet's distance algorithm, which takes any two.
+std::optional<Touching> GeneralContact(const ConvexPiece& piece, const ConvexPiece& obstacle);
+
 /// The nearest contact of a convex volume with an obstacle, if the gap is at most `reach`.
 std::optional<Touching> NearestContact(const Volume& convex, const Volume& obstacle, float reach);
 
