@@ -58,8 +58,8 @@ SaveStruct Load() {
 
 }  // namespace
 
-bool SaveController::SaveToFile(const SaveStruct& progress) {
-    return kFile.Write([&progress](BinaryWriter& writer) {
+void SaveController::SaveToFile(const SaveStruct& progress) {
+    kFile.Write([&progress](BinaryWriter& writer) {
         writer.WriteByte(kVersion);
         writer.WriteInt32(progress.level);
         writer.WriteInt32(progress.levelCount);

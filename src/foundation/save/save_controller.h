@@ -21,8 +21,7 @@ public:
         bool operator==(const SaveStruct&) const = default;
     };
 
-    /// Returns whether the file was written.
-    static bool SaveToFile(const SaveStruct& progress);
+    static void SaveToFile(const SaveStruct& progress);
 
     /// Reads the file into `SaveData`, and returns that. A damaged file is replaced by the default
     /// record with the tutorial done, so that it never leads to the other saves being cleared.

@@ -7,12 +7,20 @@
 
 namespace overcoat {
 
-bool SaveFile::Write(const std::function<void(BinaryWriter&)>& compose) const {
+void SaveFile::Write(const std::function<void(BinaryWriter&)>& compose) const {
+    Storage::WriteLater(_name, Compose(compose));
+}
+
+bool SaveFile::WriteNow(const std::function<void(BinaryWriter&)>& compose) const {
+    return Storage::Write(_name, Compose(compose));
+}
+
+Bytes SaveFile::Compose(const std::function<void(BinaryWriter&)>& compose) {
     MemoryStream file;
     EncryptionStream stream(file, ServicesSettings::Current().saveKey);
     BinaryWriter writer(stream);
     compose(writer);
-    return Storage::Write(_name, file.Contents());
+    return file.Contents();
 }
 
 void SaveFile::Open(const std::function<void(BinaryReader&)>& parse,

@@ -24,8 +24,12 @@ public:
     bool Exists() const { return Storage::Exists(_name); }
     void Delete() const { Storage::Delete(_name); }
 
-    /// On failure the old file stays, an error is logged and the result is false.
-    bool Write(const std::function<void(BinaryWriter&)>& compose) const;
+    /// Replaces the file on another thread, so that the frame does not wait for the disk; reads
+    /// see the new file at once. On failure the old file stays and an error is logged.
+    void Write(const std::function<void(BinaryWriter&)>& compose) const;
+    /// Replaces the file before it returns. On failure the old file stays, an error is logged and
+    /// the result is false.
+    bool WriteNow(const std::function<void(BinaryWriter&)>& compose) const;
 
     /// What `parse` returns, or nothing when the file is missing or damaged. `parse` may throw
     /// `DamagedData` itself; a damaged file is logged and kept as "<name>.damaged".
@@ -37,6 +41,7 @@ public:
     }
 
 private:
+    static Bytes Compose(const std::function<void(BinaryWriter&)>& compose);
     void Open(const std::function<void(BinaryReader&)>& parse, WhenDamaged whenDamaged) const;
 
     std::string_view _name;

@@ -10,8 +10,8 @@ constexpr std::uint8_t kVersion = 1;
 
 }  // namespace
 
-bool SettingsSave::Save(const SettingsData& data) {
-    return kFile.Write([&](BinaryWriter& writer) {
+void SettingsSave::Save(const SettingsData& data) {
+    kFile.Write([&](BinaryWriter& writer) {
         writer.WriteByte(kVersion);
         writer.WriteString(data.countryCode);
         writer.WriteString(data.playerName);

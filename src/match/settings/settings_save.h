@@ -16,8 +16,7 @@ public:
         bool enableVibration = true;
     };
 
-    /// Returns whether the file was written.
-    static bool Save(const SettingsData& data);
+    static void Save(const SettingsData& data);
     /// Nothing when the file is missing or damaged.
     static std::optional<SettingsData> Load();
     static bool IsSaveExist();

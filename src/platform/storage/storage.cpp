@@ -4,9 +4,12 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
+#include "platform/storage/background_writer.h"
 #include "platform/storage/binary_reader.h"
 #include "platform/storage/safe_write.h"
 
@@ -66,6 +69,16 @@ void KeepAsDamaged(const fs::path& path, WhenDamaged whenDamaged) {
     }
 }
 
+BackgroundWriter& Writer() {
+    return Runtime::Service<BackgroundWriter>();
+}
+
+/// What is waiting to be written when there is such, or else what is on the disk.
+Bytes Current(const fs::path& path) {
+    std::optional<Bytes> pending = Writer().Pending(path);
+    return pending ? std::move(*pending) : ReadWhole(path);
+}
+
 }  // namespace
 
 fs::path Storage::PathOf(std::string_view name) {
@@ -73,11 +86,13 @@ fs::path Storage::PathOf(std::string_view name) {
 }
 
 bool Storage::Exists(std::string_view name) {
+    Writer().LogFailures();
     std::error_code error;
-    return fs::exists(PathOf(name), error);
+    return Writer().Pending(PathOf(name)) || fs::exists(PathOf(name), error);
 }
 
 void Storage::Delete(std::string_view name) {
+    Finish();
     std::error_code error;
     fs::remove(PathOf(name), error);
     if (error) {
@@ -86,6 +101,11 @@ void Storage::Delete(std::string_view name) {
 }
 
 bool Storage::Write(std::string_view name, std::span<const std::uint8_t> bytes) {
+    // So that what waits for the file does not land after these bytes.
+    if (Writer().Pending(PathOf(name))) {
+        Writer().Finish();
+    }
+    Writer().LogFailures();
     const std::error_code error = WriteSafely(PathOf(name), bytes);
     if (error) {
         Log::Error("\"{}\" cannot be saved: {}", name, error.message());
@@ -97,15 +117,27 @@ bool Storage::WriteText(std::string_view name, std::string_view text) {
     return Write(name, Bytes(text.begin(), text.end()));
 }
 
+void Storage::WriteLater(std::string_view name, Bytes bytes) {
+    Writer().LogFailures();
+    Writer().Write(PathOf(name), std::move(bytes));
+}
+
+void Storage::Finish() {
+    Writer().Finish();
+    Writer().LogFailures();
+}
+
 ReadResult Storage::Read(std::string_view name, const std::function<void(Bytes)>& parse,
                          WhenDamaged whenDamaged) {
     if (!Exists(name)) {
         return ReadResult::Missing;
     }
     try {
-        parse(ReadWhole(PathOf(name)));
+        parse(Current(PathOf(name)));
         return ReadResult::Read;
     } catch (const DamagedData& damage) {
+        // What is set aside is the file on the disk.
+        Finish();
         Log::Error("\"{0}\" is unreadable ({1}) and is kept as \"{0}.damaged\"", name,
                    damage.what());
         KeepAsDamaged(PathOf(name), whenDamaged);

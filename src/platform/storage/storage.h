@@ -29,6 +29,12 @@ public:
     /// false.
     static bool Write(std::string_view name, std::span<const std::uint8_t> bytes);
     static bool WriteText(std::string_view name, std::string_view text);
+    /// Replaces the file whole on another thread, so that the frame does not wait for the disk.
+    /// Reads see the new bytes at once. On failure the old file stays and an error is logged by a
+    /// later call of this class.
+    static void WriteLater(std::string_view name, Bytes bytes);
+    /// Returns when every file that `WriteLater` was given is on the disk.
+    static void Finish();
 
     /// Hands the file's bytes to `parse`. When they cannot be had, or `parse` throws `DamagedData`,
     /// the file is kept as "<name>.damaged" and an error is logged.

@@ -18,8 +18,8 @@ struct LootFile {
     SaveFile oldFile;
     Record (*readOld)(BinaryReader&);
 
-    bool Write(const Record& record) const {
-        return file.Write([&](BinaryWriter& writer) { write(writer, record); });
+    void Write(const Record& record) const {
+        file.Write([&](BinaryWriter& writer) { write(writer, record); });
     }
 
     Record Read() const { return file.Read(read).value_or(Record{}); }
@@ -30,7 +30,9 @@ struct LootFile {
         }
         Log::Info("{}", startLine);
         const std::optional<Record> record = oldFile.Read(readOld);
-        if (record && Write(*record)) {
+        // The old file goes only once the new one is on the disk.
+        const auto compose = [&](BinaryWriter& writer) { write(writer, *record); };
+        if (record && file.WriteNow(compose)) {
             Log::Info("{}", doneLine);
             oldFile.Delete();
         }

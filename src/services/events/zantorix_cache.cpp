@@ -1,6 +1,7 @@
 #include "services/events/zantorix_cache.h"
 
 #include <deque>
+#include <string>
 #include <utility>
 
 #include "platform/core/log.h"
@@ -43,7 +44,8 @@ struct Queue {
         for (const ValueMap& request : requests) {
             texts.push_back(JsonConverter::ConvertDictionaryToJson(request));
         }
-        Storage::WriteText(kFileName, JsonConverter::ConvertListToJson(texts));
+        const std::string json = JsonConverter::ConvertListToJson(texts);
+        Storage::WriteLater(kFileName, Bytes(json.begin(), json.end()));
     }
 
     void MarkDelayed() {

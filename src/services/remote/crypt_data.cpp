@@ -76,8 +76,8 @@ std::optional<ValueMap> CryptData::Load(std::string_view name) {
     return SaveFile(name).Read(Parse);
 }
 
-bool CryptData::Save(const ValueMap& values, std::string_view name, std::uint8_t version) {
-    return SaveFile(name).Write([&](BinaryWriter& writer) {
+void CryptData::Save(const ValueMap& values, std::string_view name, std::uint8_t version) {
+    SaveFile(name).Write([&](BinaryWriter& writer) {
         writer.WriteByte(version);
         writer.WriteCount(
             static_cast<std::size_t>(std::ranges::count_if(values.Entries(), IsStorable)));

@@ -17,7 +17,7 @@ public:
     /// Nothing when the file is missing or does not read whole.
     static std::optional<ValueMap> Load(std::string_view name);
     /// Stores the doubles, bools, texts and 32-bit integers of `values`, and leaves the rest out.
-    static bool Save(const ValueMap& values, std::string_view name, std::uint8_t version = 1);
+    static void Save(const ValueMap& values, std::string_view name, std::uint8_t version = 1);
     /// Throws when there is no file.
     static std::uint8_t GetVersionOfSave(std::string_view name);
     static void ClearSave(std::string_view name);

@@ -11,11 +11,9 @@ public:
     static bool ExistsCohort() { return CryptData::ExistsSave(kCohortFile); }
     static bool ExistsVars() { return CryptData::ExistsSave(kVarsFile); }
 
-    static bool SaveFirstStart() {
-        return CryptData::Save({{"FirstStart", false}}, kFirstStartFile);
-    }
-    static bool SaveCohort(const ValueMap& cohort) { return CryptData::Save(cohort, kCohortFile); }
-    static bool SaveVars(const ValueMap& vars) { return CryptData::Save(vars, kVarsFile); }
+    static void SaveFirstStart() { CryptData::Save({{"FirstStart", false}}, kFirstStartFile); }
+    static void SaveCohort(const ValueMap& cohort) { CryptData::Save(cohort, kCohortFile); }
+    static void SaveVars(const ValueMap& vars) { CryptData::Save(vars, kVarsFile); }
 
     static std::optional<ValueMap> LoadCohort() { return CryptData::Load(kCohortFile); }
     static std::optional<ValueMap> LoadVars() { return CryptData::Load(kVarsFile); }

@@ -86,6 +86,23 @@ TEST_F(StorageTest, AFailedWriteIsToldAndTriedAgain) {
     EXPECT_EQ(KeyValueStore::GetInt("key"), 1);
 }
 
+TEST_F(StorageTest, ASaveLaterIsReadAtOnceAndReachesTheDiskInTheEnd) {
+    Storage::WriteLater("file", Bytes{'o', 'l', 'd'});
+    Storage::WriteLater("file", Bytes{'n', 'e', 'w'});
+    EXPECT_TRUE(Storage::Exists("file"));
+    EXPECT_EQ(TextOf("file"), "new");
+    // A file made in its way makes it fail, and the failure is logged.
+    std::filesystem::create_directory(Storage::PathOf("blocked.new"));
+    Storage::WriteLater("blocked", Bytes{'x'});
+    Storage::Finish();
+    EXPECT_TRUE(Logged("\"blocked\" cannot be saved"));
+    EXPECT_FALSE(std::filesystem::is_regular_file(Storage::PathOf("blocked")));
+
+    Storage::WriteLater("file", Bytes{'l', 'a', 's', 't'});
+    Restart();
+    EXPECT_EQ(TextOf("file"), "last");
+}
+
 }  // namespace
 
 }  // namespace overcoat

@@ -4,6 +4,7 @@
 
 #include "match/lifecycle/win_counter.h"
 #include "platform/scene/scene.h"
+#include "platform/storage/storage.h"
 #include "progression/loot/loot_container.h"
 #include "progression/saves/loot_saving_controller.h"
 #include "progression/wallet/shop_purchase_data.h"
@@ -48,13 +49,18 @@ std::string Scrambled(std::string bytes) {
 class SaveFilesTest : public RuntimeFixture {
 protected:
     std::string PathOf(const std::string& name) const { return DataFolder() + "/" + name; }
-    bool Exists(const std::string& name) const { return std::filesystem::exists(PathOf(name)); }
+    /// On the disk, once the saves that wait are written.
+    bool Exists(const std::string& name) const {
+        Storage::Finish();
+        return std::filesystem::exists(PathOf(name));
+    }
 
     void Put(const std::string& name, const std::string& bytes) const {
         std::ofstream(PathOf(name), std::ios::binary) << Scrambled(bytes);
     }
 
     std::string Get(const std::string& name) const {
+        Storage::Finish();
         std::ifstream file(PathOf(name), std::ios::binary);
         return Scrambled({std::istreambuf_iterator<char>(file), {}});
     }

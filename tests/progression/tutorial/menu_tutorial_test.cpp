@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "foundation/save/save_controller.h"
+#include "platform/storage/storage.h"
 #include "platform/ui/image.h"
 #include "progression/loot/loot_container.h"
 #include "progression/loot_fixture.h"
@@ -18,6 +19,7 @@ class MenuTutorialTest : public LootFixture {
 protected:
     /// As after quitting on the result screen of the first win.
     void LaunchAfterFirstWin() {
+        Storage::Finish();
         for (const auto& file : std::filesystem::directory_iterator(DataFolder())) {
             std::filesystem::remove_all(file.path());
         }
