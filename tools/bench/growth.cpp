@@ -27,6 +27,7 @@ void PlayMatch(VeteranGame& game, int match) {
         game.Play("tap lose-it\nwait 1");
     }
     game.Play("tap next\nuntil menu 10\n" + glance);
+    game.DropTiming();
 }
 
 struct Footprint {

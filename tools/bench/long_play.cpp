@@ -28,6 +28,7 @@ void PlayMatch(VeteranGame& game, int match) {
     game.Play("until match 30\nautoplay on\nwait 30\n" + Drawn(1.5));
     game.Play("until result 300\n" + Drawn(0.3));
     game.Play("home 120\n" + Drawn(0.2) + "autoplay off");
+    game.DropTiming();
 }
 
 void PlayMatches(VeteranGame& game, int first, int last) {

@@ -33,6 +33,9 @@ public:
 
     /// Lets the match's clock run out, and runs on to the result screen.
     void EndMatch();
+    /// Drops the frame times that the driver keeps until they are asked for, 8 bytes a frame, so
+    /// that a run of many matches does not count them as the game's memory.
+    void DropTiming() { GetDriver().TakeTiming(); }
 
 private:
     TemporaryFolder _dataFolder;
