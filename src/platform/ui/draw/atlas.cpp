@@ -17,7 +17,7 @@ namespace {
 constexpr int kLargestPicture = 1400;  ///< Pixels along either side.
 /// Beyond this many screens of texels the drawings keep only the textures that the frame showed,
 /// and the photos start afresh beyond one.
-constexpr int kMostScreens = 5;
+constexpr int kMostScreens = 4;
 constexpr int kSmallestScreen = 1280 * 720;
 /// New drawings that a frame may make itself, in milliseconds; the rest are drawn aside.
 constexpr double kDrawingBudget = 6.0;
