@@ -3,6 +3,7 @@
 #include "foundation/effects/extend_box.h"
 #include "platform/render/components/renderer.h"
 #include "platform/render/material/material.h"
+#include "progression/box/box_container.h"
 #include "progression/box/loot_box_animator.h"
 #include "progression/loot_fixture.h"
 #include "weapons/cards/gun_so.h"
@@ -73,6 +74,28 @@ TEST_F(BoxLoopTest, WithAllSlotsFullTheBoxIsLetGoOrOpenedForAnAdvert) {
     EXPECT_FALSE(CanTap("open-now"));
     Next();
     EXPECT_EQ(State().slots, full);
+}
+
+TEST_F(BoxLoopTest, AnAdvertWatchedToTheEndPaysItsBoxEvenAfterTheOfferClosed) {
+    LaunchLater();
+    ReceiveBoxes(3);
+    Win();
+    const int coins = State().coins;
+    Play("tap open-now\nwait 0.5");
+    The<LootboxDispenser>().OnPanelClose();
+    TakeCards();
+    EXPECT_GE(State().coins, coins + 100);
+}
+
+TEST_F(BoxLoopTest, ClosingABoxShowsEveryPanelThatItHid) {
+    LaunchLater();
+    SceneObject& panel = The<BoxContainer>().Object().AddChild("Panel");
+    panel.SetActive(false);
+    The<BoxContainer>().HideWhileOpen(panel);
+    The<BoxContainer>().OnOpenBoxButtonClick(BoxContainer::kNoSlot, false);
+    TakeCards();
+    EXPECT_TRUE(panel.IsActive());
+    EXPECT_TRUE(CanTap("battle"));
 }
 
 TEST_F(BoxLoopTest, TheWallsSwellOutwardAndThePedestalsLightsRunFromEachOpening) {

@@ -36,6 +36,8 @@ SkullAppear::SkullAppear(const Settings& settings, Links links)
     : _settings(settings), _links(std::move(links)) {}
 
 void SkullAppear::Show(int killNumber) {
+    // The fly-in places the skulls from here on.
+    StopPush();
     if (killNumber == 0) {
         _allClick = 0;
         SetGrade(0);
@@ -55,7 +57,14 @@ void SkullAppear::Show(int killNumber) {
 }
 
 void SkullAppear::StartSkullShakeAnimation() {
-    StartRoutine(PushAway());
+    // A push that is still under way starts again rather than running twice as fast.
+    StopPush();
+    _push = StartRoutine(PushAway());
+}
+
+void SkullAppear::StopPush() {
+    _push.Stop();
+    _shakeTime = 0.0F;
 }
 
 void SkullAppear::OnCreate() {

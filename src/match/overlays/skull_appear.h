@@ -51,6 +51,7 @@ private:
     Vec3 TargetPosition(std::size_t slot) const;
     Routine PlaySounds();
     Routine PushAway();
+    void StopPush();
 
     Settings _settings;
     Links _links;
@@ -60,6 +61,7 @@ private:
     float _time = 0.0F;
     bool _isAnimating = false;
     float _shakeTime = 0.0F;
+    TaskHandle _push;
 };
 
 }  // namespace overcoat

@@ -62,6 +62,9 @@ void LevelSettings::OnFrame() {
 void LevelSettings::OnLeaveMatch() {
     Close();
     _onLeaveMatch();
+}
+
+void LevelSettings::LootBoxTutorial() {
     MainMenuTutorial::GetInstance()->EnableButtonInteraction();
 }
 

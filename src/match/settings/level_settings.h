@@ -37,6 +37,8 @@ public:
 
     void OnVolumeChanged();
     void OnVibrationChanged();
+    /// Gives the menu's buttons back to the player.
+    void LootBoxTutorial();
 
 private:
     void OnFrame() override;

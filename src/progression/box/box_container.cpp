@@ -17,10 +17,7 @@ void BoxContainer::OnOpenBoxButtonClick(int slotNumber, bool isFirstLootboxInHer
     CamerasController::Instance()->EnableLootCamera(true);
     _links.lightSettings->SetBoxLight();
     for (const Ref<SceneObject>& panel : _mainManuPanels) {
-        if (panel->IsActive()) {
-            panel->SetActive(false);
-            _hiddenPanels.push_back(panel);
-        }
+        panel->SetActive(false);
     }
     _links.lootboxSlotsController->ChangeOtherStates(LootboxSlotState::EmptySlot);
     SoundController::Sounds()->PlayLootboxSample();
@@ -30,7 +27,7 @@ void BoxContainer::CloseLootBox() {
     _isOpen = false;
     _links.lightSettings->SetNormalLight();
     _links.cameraView->SetDefaultCameraView();
-    for (const Ref<SceneObject>& panel : std::exchange(_hiddenPanels, {})) {
+    for (const Ref<SceneObject>& panel : _mainManuPanels) {
         panel->SetActive(true);
     }
     _links.lootBox->Object().SetActive(false);

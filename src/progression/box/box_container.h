@@ -27,7 +27,7 @@ public:
     };
 
     void Link(Links links) { _links = std::move(links); }
-    /// Has `panel` switched off while a box is open, and on again afterwards if it was on.
+    /// Has `panel` switched off while a box is open, and on again when the box closes.
     void HideWhileOpen(SceneObject& panel) { _mainManuPanels.emplace_back(panel); }
 
     bool IsOpen() const { return _isOpen; }
@@ -40,7 +40,6 @@ public:
 private:
     Links _links;
     std::vector<Ref<SceneObject>> _mainManuPanels;
-    std::vector<Ref<SceneObject>> _hiddenPanels;
     bool _isOpen = false;
 };
 

@@ -19,6 +19,13 @@ void CardGrid::OnAttach() {
     }
 }
 
+// The grid starts when the weapon tab first shows it, after the loot and the gun in hand are
+// loaded.
+void CardGrid::OnFirstFrame() {
+    RefreshCards();
+    SelectCardByWeaponType(WeaponManager::PlayerWeapon());
+}
+
 void CardGrid::RefreshCards() {
     int shown = 0;
     for (std::size_t i = 0; i < _cards.size(); ++i) {
@@ -29,11 +36,14 @@ void CardGrid::RefreshCards() {
     }
     const int rows = (shown + kColumns - 1) / kColumns;
     _links.openField->SetHeight(static_cast<float>(rows) * kRowHeight + kMargin);
-    SelectCardByWeaponType(WeaponManager::PlayerWeapon());
 }
 
 void CardGrid::SelectCardByWeaponType(WeaponType type) {
-    CardOf(type).OnButtonClick(false);
+    for (const Ref<ShopCard>& card : _cards) {
+        if (card->Gun().GetWeaponType() == type) {
+            card->OnButtonClick(false);
+        }
+    }
 }
 
 void CardGrid::OnCardSelected(ShopCard& card) {

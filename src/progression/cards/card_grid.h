@@ -30,8 +30,9 @@ public:
 
     explicit CardGrid(Links links) : _links(std::move(links)) {}
 
-    /// Shows the guns collected so far, with the one in hand selected.
+    /// Shows the guns collected so far.
     void RefreshCards();
+    /// Selects the card of that gun, if it is in the shop.
     void SelectCardByWeaponType(WeaponType type);
     void OnCardSelected(ShopCard& card);
     /// Throws when no card has that gun.
@@ -39,6 +40,8 @@ public:
 
 private:
     void OnAttach() override;
+    /// Selects the gun in hand; later selections come from taps.
+    void OnFirstFrame() override;
 
     Links _links;
     std::vector<Ref<ShopCard>> _cards;

@@ -49,6 +49,7 @@ void HealthView::RefreshInfo() {
         fmt::format("{}/{}", health.PlayerHaveCards(), health.NeedToOpenItem()));
     _links.buttonImage->SetSprite(health.IsCanUpgrade() ? _links.upgradeSprite
                                                         : _links.closedSprite);
+    _links.pressFeedback->SetEnabled(health.IsCanUpgrade());
 }
 
 void HealthView::OnUpgradeClick() {

@@ -27,6 +27,8 @@ public:
         Ref<SceneObject> jettonInfo;  ///< The badge around the card count.
         Ref<SceneObject> buttonUpgrade;
         Ref<ui::Image> buttonImage;
+        /// What the button does while pressed; off while too few cards are held.
+        Ref<Component> pressFeedback;
         ui::SpriteRef closedSprite;
         ui::SpriteRef upgradeSprite;
     };

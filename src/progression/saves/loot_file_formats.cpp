@@ -40,8 +40,9 @@ SavedLoot ReadLootEntry(BinaryReader& reader) {
 
 LootboxSlotState ReadState(BinaryReader& reader) {
     const auto state = static_cast<LootboxSlotState>(reader.ReadInt32());
-    const bool known = state >= LootboxSlotState::EmptySlot && state <= LootboxSlotState::Ready;
-    return known ? state : LootboxSlotState::TimerActive;
+    Require(state >= LootboxSlotState::EmptySlot && state <= LootboxSlotState::Ready,
+            "unknown box state");
+    return state;
 }
 
 SavedSlot ReadOldSlotEntry(BinaryReader& reader) {

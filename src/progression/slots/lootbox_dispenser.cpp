@@ -62,8 +62,9 @@ void LootboxDispenser::OnADSButtonClick() {
     if (!AppLovinManager::Ad()->IsRewardReady()) {
         return;
     }
+    // A video watched to the end pays its box, even if the offer has closed meanwhile.
     const auto onEnd = [this](bool watched) {
-        if (watched && _isPanelActive) {
+        if (watched) {
             OpenNow();
         }
     };

@@ -109,6 +109,7 @@ void PersonalLootboxTimer::LoadTimer() {
 
 void PersonalLootboxTimer::AbsenceTime(int absenceSeconds, bool isConnection) {
     using enum LootboxSlotState;
+    _links.noConnetionPanel->SetActive(false);
     LootboxSlot& slot = Slot();
     const LootboxSlotState state = slot.Saved().state;
     slot.Load(state);

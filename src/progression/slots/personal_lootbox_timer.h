@@ -27,6 +27,7 @@ public:
         Ref<LootContainer> lootContainer;
         Ref<ui::Text> timerText;
         Ref<ui::Image> timerProgressFill;
+        Ref<SceneObject> noConnetionPanel;  ///< Hidden at every restore.
     };
 
     explicit PersonalLootboxTimer(Links links) : _links(std::move(links)) {}

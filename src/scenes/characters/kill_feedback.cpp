@@ -79,12 +79,16 @@ Combo& BuildComboBanner(SceneObject& parent) {
 
     auto& fade = banner.Add<ui::CanvasGroup>();
     fade.SetAlpha(0.0F);
-    return banner.Add<Combo>(Tuning<Combo::Settings>("combo"),
-                             Combo::Links{.banner = fade,
-                                          .animation = banner.Add<Animator>("combo"),
-                                          .countKill = Named(count, "Count"),
-                                          .kill = Named(kill, "Kill"),
-                                          .skullAppear = BuildSkulls(skulls)});
+    auto& animation = banner.Add<Animator>("combo");
+    auto& combo = banner.Add<Combo>(Tuning<Combo::Settings>("combo"),
+                                    Combo::Links{.banner = fade,
+                                                 .animation = animation,
+                                                 .countKill = Named(count, "Count"),
+                                                 .kill = Named(kill, "Kill"),
+                                                 .skullAppear = BuildSkulls(skulls)});
+    // The second line of the banner lands among the skulls and knocks them aside.
+    animation.OnEvent("SkullShake", [&combo] { combo.SkullShake(); });
+    return combo;
 }
 
 DeathParticlesPool& BuildDeathEffects(SceneObject& parent) {

@@ -90,7 +90,8 @@ void BuildSlot(SceneObject& socket, int index, const LootServices& loot,
     auto& slot = object.Add<LootboxSlot>(
         index, kAdvertReason, LootboxSlot::Links{loot.slots, infoPanel, loot.boxContainer});
     object.Add<PersonalLootboxTimer>(PersonalLootboxTimer::Links{loot.slots, infoPanel, loot.table,
-                                                                 countdown.text, countdown.fill});
+                                                                 countdown.text, countdown.fill,
+                                                                 view.noInternetConnectionInfo});
     object.Add<LootBoxUIView>(view);
     parts.button->onClick.Add([&slot] { slot.OnLootboxClick(); });
     loot.slots->AddSlot(slot);

@@ -5,6 +5,7 @@
 #include "progression/cards/health_view.h"
 #include "progression/loot/loot_container.h"
 #include "scenes/ui/kit.h"
+#include "scenes/ui/motion.h"
 
 namespace overcoat {
 
@@ -33,6 +34,7 @@ HealthView& BuildHealthPanel(SceneObject& parent, LootContainer& table,
                {.tone = Tone::Green, .icon = "arrow_up", .caption = "升级"});
     links.buttonUpgrade = upgrade.button->Object();
     links.buttonImage = upgrade.face;
+    links.pressFeedback = upgrade.face->Object().Get<Squash>();
     links.closedSprite = ButtonSprite(Tone::Grey);
     links.upgradeSprite = ButtonSprite(Tone::Green);
 

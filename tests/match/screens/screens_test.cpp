@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "characters/bot/bot.h"
+#include "characters/feedback/combo.h"
 #include "characters/roster/characters_controller.h"
 #include "match/cameras/camera_follow.h"
 #include "match/hud/progress_bar.h"
@@ -98,6 +99,19 @@ TEST_F(MatchScreensTest, AStreakGrowsToFiveSkullsAndThenRaisesTheirGrade) {
     }
     EXPECT_THAT(counts, ElementsAre(2, 3, 4, 5, 5, 5, 5, 2));
     EXPECT_THAT(raised, ElementsAre(false, false, false, false, true, true, true, false));
+}
+
+TEST_F(MatchScreensTest, AStreaksBannerKnocksTheSkullsAsideAndTheyComeBack) {
+    StartMatch();
+    The<Combo>().Kill();
+    The<Combo>().Kill();
+    const SceneObject& upper =
+        The<SkullAppear>().Object().FindAllInChildren<ui::Image>().at(1)->Object();
+    Play("wait 0.45");
+    EXPECT_GT(upper.LocalPosition().x, 20.0F);
+    Play("wait 1");
+    EXPECT_NEAR(upper.LocalPosition().x, 0.0F, 0.01F);
+    EXPECT_NEAR(upper.LocalPosition().y, 55.0F, 0.01F);
 }
 
 TEST_F(MatchScreensTest, TheResultShowsThePlayersTeamAndCrownsOnlyAWinner) {

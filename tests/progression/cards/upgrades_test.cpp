@@ -7,6 +7,7 @@
 #include "progression/loot_fixture.h"
 #include "progression/menu/menu_character_rotator.h"
 #include "progression/wallet/wallet.h"
+#include "scenes/ui/motion.h"
 #include "weapons/cards/weapon_manager.h"
 
 namespace overcoat {
@@ -31,6 +32,11 @@ protected:
     }
 
     static MultiplyLootSO& Gun(int index) { return The<LootContainer>().GetGunByIndex(index); }
+
+    /// Whether the health button gives way under a finger.
+    static bool HealthButtonGivesWay() {
+        return The<HealthView>().Object().FindAllInChildren<kit::Squash>().at(0)->IsEnabled();
+    }
 };
 
 TEST_F(UpgradesTest, AGunUpgradeTakesCardsAndCoins) {
@@ -70,6 +76,16 @@ TEST_F(UpgradesTest, ACardPutsItsGunInHandForGood) {
     EXPECT_THAT(TextsOf<LootInfoPanelView>(), Not(Contains("精准")));
 }
 
+TEST_F(UpgradesTest, TheGridSelectsTheGunInHandOnlyWhenItStarts) {
+    LaunchLater();
+    Gun(2).AddCards(1);
+    Play("tap guns\nwait 0.8\ntap close\nwait 0.8");
+    // As the debug panel chooses a gun: the grid's selection stands until a card is tapped.
+    WeaponManager::SetPlayerWeapon(WeaponType::Bazooka);
+    Play("tap guns\nwait 0.8\ntap gun-info\nwait 0.5");
+    EXPECT_THAT(TextsOf<LootInfoPanelView>(), Contains("喷漆手枪"));
+}
+
 TEST_F(UpgradesTest, HealthTakesCardsAloneAndCountsUp) {
     LaunchLater();
     HealthLootSO& health = The<LootContainer>().GetHealth();
@@ -77,10 +93,13 @@ TEST_F(UpgradesTest, HealthTakesCardsAloneAndCountsUp) {
     Play("tap health\nwait 0.5");
     EXPECT_EQ(health.Level(), 0);
     EXPECT_THAT(TextsOf<HealthView>(), IsSupersetOf({"等级： 1", "9/10", "200"}));
+    EXPECT_FALSE(HealthButtonGivesWay());
 
     health.AddCards(2);
+    EXPECT_TRUE(HealthButtonGivesWay());
     Play("tap health\nwait 1");
     EXPECT_THAT(TextsOf<HealthView>(), IsSupersetOf({"等级： 2", "1/10", "240"}));
+    EXPECT_FALSE(HealthButtonGivesWay());
     LaunchLater();
     EXPECT_THAT(TextsOf<HealthView>(), IsSupersetOf({"等级： 2", "1/10", "240"}));
 }

@@ -126,6 +126,8 @@ TEST_F(SaveFilesTest, ADamagedLootFileIsSetAsideAndTheOthersStay) {
         {"newSavingLoot", Byte(2) + Int(10) + LootEntries(9)},
         {"savingLoot", LootEntries(4)},
         {"newSavingLootTime", Byte(2) + Int(3) + Text(" ")},
+        {"newSavingLootTime", Byte(2) + Int(1) + Text(" ") + Int(5) + Byte(0) + Byte(1) + Byte(0)},
+        {"savingLootTime", Text(" ") + Int(-1) + Byte(0) + Byte(0)},
         {"battlePass", Int(5) + Text("1 x ")},
     };
     Put("newBattlePass", Byte(2) + Int(40) + Text(""));

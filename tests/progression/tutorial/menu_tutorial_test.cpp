@@ -2,8 +2,10 @@
 #include <filesystem>
 
 #include "foundation/save/save_controller.h"
+#include "match/settings/level_settings.h"
 #include "platform/storage/storage.h"
 #include "platform/ui/image.h"
+#include "platform/ui/pointer/picking.h"
 #include "progression/loot/loot_container.h"
 #include "progression/loot_fixture.h"
 #include "progression/saves/loot_saving_controller.h"
@@ -119,6 +121,18 @@ TEST_F(MenuTutorialTest, AMatchStartedAtAnyStepLeavesTheMenuUsable) {
         FollowTheHand();
         EXPECT_EQ(PistolLevel(), 1);
     }
+}
+
+TEST_F(MenuTutorialTest, TheMatchPanelsBoxStageHookGivesTheButtonsBack) {
+    LaunchLater();
+    const auto isBattleUsable = [] {
+        const auto controls = ui::ReachableControls();
+        return std::ranges::find(controls, "battle", &ui::ReachableControl::name)->usable;
+    };
+    MainMenuTutorial::GetInstance()->DisableButtonInteraction();
+    EXPECT_FALSE(isBattleUsable());
+    The<LevelSettings>().LootBoxTutorial();
+    EXPECT_TRUE(isBattleUsable());
 }
 
 TEST_F(MenuTutorialTest, TheBoxStageLeadsFromTheFirstBoxOrItsOpenPanelToTheTimer) {
