@@ -31,7 +31,7 @@ WebReply NetTime::AskDateHost() {
 }
 
 std::optional<DateTime> NetTime::DateOf(const WebReply& reply) {
-    return reply.Succeeded() ? DateTime::Parse(reply.LastHeader("Date").value_or("")) : std::nullopt;
+    return reply.Succeeded() ? DateTime::Parse(reply.Header("Date").value_or("")) : std::nullopt;
 }
 
 // Whenever it is switched on, as a switch-off ends the routine.
