@@ -76,17 +76,23 @@ TEST_F(FlipBooks, MeshesRunThroughTheirFramesThenStopOrLoop) {
     const FramedMesh frames{Mesh::Create(), Mesh::Create(), Mesh::Create(), Mesh::Create()};
     for (const bool loop : {false, true}) {
         SceneObject& object = Scene::Create("Flip-book");
-        const auto& renderer = object.Add<MeshRenderer>(nullptr, Material::Shared("paint"));
+        const MeshPtr built = Mesh::Create();
+        const auto& renderer = object.Add<MeshRenderer>(built, Material::Shared("paint"));
         MeshAnimator::Settings settings;
         settings.duration = 1.0F;
         settings.loop = loop;
-        object.Add<MeshAnimator>(settings, frames).Play();
-        EXPECT_EQ(renderer.GetMesh(), frames[0]);
-        RunFor(0.6F);
+        auto& animator = object.Add<MeshAnimator>(settings, frames);
+        animator.Play();
+        EXPECT_EQ(renderer.GetMesh(), built);
+        RunFor(0.2F);
+        EXPECT_EQ(renderer.GetMesh(), built);
+        RunFor(0.4F);
         EXPECT_EQ(renderer.GetMesh(), frames[2]);
         RunFor(0.5F);
         EXPECT_EQ(renderer.IsEnabled(), loop);
         EXPECT_EQ(renderer.GetMesh(), loop ? frames.front() : frames.back());
+        animator.Play();
+        EXPECT_EQ(renderer.GetMesh(), frames.front());
     }
 }
 

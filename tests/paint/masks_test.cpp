@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "paint/masks/paintable_renderer.h"
 #include "paint/paint_fixture.h"
 #include "paint/paintable_controller.h"
@@ -168,6 +170,41 @@ TEST_F(Masks, AFrameDrawsTheBrushesOfTwoSurfacesAndTheNextFrameTheRest) {
     EXPECT_EQ(painted(), 2);
     RunFrames(1);
     EXPECT_EQ(painted(), 3);
+}
+
+TEST_F(Masks, BrushesThatWaitForTheirSurfacesPassAreAllDrawnInTheEnd) {
+    // Four surfaces paint every frame and two are drawn a frame, so the ground's lines pile up
+    // past a batch while it waits.
+    constexpr int kFrames = 3;
+    constexpr int kLinesAFrame = 6;
+    const std::vector<Spot> others{Aim({8.5F, 6.0F, 14.7F}),
+                                   Aim({29.0F, 6.0F, -3.0F}, -Vec3::Right()),
+                                   Aim({67.0F, 6.0F, 0.0F})};
+    std::vector<Spot> lines;
+    for (int i = 0; i < kFrames * kLinesAFrame; ++i) {
+        lines.push_back(Aim(kFloor + Vec3{5.0F * static_cast<float>(i % 6 - 3), 0.0F,
+                                          5.0F * static_cast<float>(i / 6 - 1)}));
+        ASSERT_EQ(lines.back().surface, &Ground());
+    }
+    std::set<PaintableObject*> surfaces{&Ground()};
+    for (const Spot& spot : others) {
+        surfaces.insert(spot.surface);
+    }
+    ASSERT_EQ(surfaces.size(), 4U);
+    for (int frame = 0; frame < kFrames; ++frame) {
+        for (int i = 0; i < kLinesAFrame; ++i) {
+            const Spot& spot = lines.at(static_cast<std::size_t>(frame * kLinesAFrame + i));
+            Ground().DrawByPaintRoller(Team::Team2, spot.point, spot.point, 1.0F);
+        }
+        for (const Spot& spot : others) {
+            spot.surface->DrawByPaintRoller(Team::Team3, spot.point, spot.point, 1.0F);
+        }
+        RunFrames(1);
+    }
+    RunFrames(4);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(SetAt(lines[i]), Team::Team2) << "line " << i;
+    }
 }
 
 TEST_F(Masks, ASurfaceWithoutTexturesSkipsItsPasses) {

@@ -13,8 +13,8 @@ public:
     struct Answer {
         std::string body;
         int status = 200;
-        std::map<std::string, std::string> headers;
-        bool hangs = false;  ///< Until the server ends.
+        std::multimap<std::string, std::string> headers;  ///< In the order given, also for a name.
+        bool hangs = false;                               ///< Until the server ends.
     };
 
     struct Request {

@@ -82,6 +82,18 @@ TEST_F(MishapTest, AnEmptyDropPoolGivesNoneAndTakesEachBackOnce) {
     EXPECT_EQ(pool.GetPaintTransforms().size(), 1U);
 }
 
+TEST_F(MishapTest, ADropHitsWhereItStoodAfterTheLastFrameNotWhereTheStreamMovedItSince) {
+    PaintPool pool(BuildPaintUnit, 1);
+    pool.GeneratePaint(dynamic_cast<Pistol&>(ThePlayer().GetWeapon()), Scene::Create("Drops"));
+    PaintUnit& drop = *pool.RequestPaint();
+    drop.ThrowPaint(MidAir(), 1.0F);
+    const Vec3 moved = MidAir() + Vec3::Forward();
+    drop.Object().SetPosition(moved);
+    EXPECT_EQ(drop.Position(), MidAir());
+    RunFrames(1);
+    EXPECT_EQ(drop.Position(), moved);
+}
+
 TEST_F(MishapTest, AWeaponCanBePutAwayTwice) {
     ThePlayer().ReturnWeapon();
     EXPECT_NO_THROW(ThePlayer().ReturnWeapon());

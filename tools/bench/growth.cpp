@@ -5,6 +5,7 @@
 #include "bench/usage.h"
 #include "bench/veteran_game.h"
 #include "match/lifecycle/level_controller.h"
+#include "paint/masks/combine_draw.h"
 #include "platform/ui/pointer/picking.h"
 #include "playtest/game_state.h"
 
@@ -52,6 +53,7 @@ double Percent(double from, double to) {
 
 void MeasureGrowth() {
     VeteranGame game({.width = kWidth, .height = kHeight});
+    CombineDraw::TakeDroppedWhileWaiting();
     const Footprint early = PlayMatches(game, 1, kEarlyMatch);
     const Footprint middle = PlayMatches(game, kEarlyMatch + 1, kMiddleMatch);
     const Footprint late = PlayMatches(game, kMiddleMatch + 1, kLateMatch);
@@ -63,6 +65,8 @@ void MeasureGrowth() {
         PrintRow("  scene objects", footprint.objects, "");
     }
     PrintRow("peak memory over all arenas and guns", PeakMebibytes(), "MiB", AtMost(330.0));
+    PrintRow("  brushes dropped while their surface waited",
+             static_cast<double>(CombineDraw::TakeDroppedWhileWaiting()), "", AtMost(0));
 }
 
 }  // namespace overcoat::bench

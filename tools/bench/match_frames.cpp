@@ -8,6 +8,7 @@
 #include "bench/table.h"
 #include "bench/usage.h"
 #include "bench/veteran_game.h"
+#include "paint/masks/combine_draw.h"
 #include "platform/render/gpu/gpu.h"
 #include "platform/render/graphics.h"
 
@@ -113,6 +114,7 @@ void MeasureFrames(const Quality& quality) {
     // Its first seconds, then more of its frames.
     changes.firstMenu = Measure(game, "wait 1.5");
     const Stretch menu = Measure(game, "wait 1.5");
+    CombineDraw::TakeDroppedWhileWaiting();
     changes.battle = MeasurePress(game, fmt::format("match {}", kBusiestArena));
     changes.search = Measure(game, "until intro 30");
     changes.intro = Measure(game, "until match 30");
@@ -121,10 +123,12 @@ void MeasureFrames(const Quality& quality) {
     const Stretch fight = Measure(game, "wait 12");
     game.Play("autoplay off");
     changes.result = Measure(game, [&] { game.EndMatch(); });
+    const auto dropped = static_cast<double>(CombineDraw::TakeDroppedWhileWaiting());
     const Stretch result = Measure(game, "wait 2");
     changes.menu = Measure(game, "home 60\nwait 1");
 
     PrintFight(quality, fight);
+    PrintRow("  brushes dropped while their surface waited", dropped, "", AtMost(0));
     PrintRow("  shaders compiled during play",
              changes.opening.drawn.programsCompiled + fight.drawn.programsCompiled, "", AtMost(0));
     PrintRow(fmt::format("{}: menu frame, median", quality.name), menu.timing.p50, "ms",

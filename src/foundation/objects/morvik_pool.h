@@ -2,6 +2,8 @@
 
 #include <deque>
 #include <functional>
+#include <stdexcept>
+#include <typeinfo>
 #include <utility>
 
 #include "platform/core/ref.h"
@@ -29,6 +31,7 @@ public:
         }
     }
 
+    /// Refuses, with an error, to make an item before `GenerateItems` has given it a parent.
     T& RequestItem() {
         if (_items.empty()) {
             GenerateNewItem();
@@ -43,6 +46,10 @@ public:
 
 private:
     void GenerateNewItem() {
+        if (!_parent) {
+            throw std::logic_error("The pool of " + TypeName(typeid(T)) +
+                                   " has to make its items before it hands them out");
+        }
         T& item = Scene::Instantiate(_template, *_parent).template Get<T>();
         if (_onInstantiated) {
             _onInstantiated(item);

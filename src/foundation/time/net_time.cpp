@@ -15,10 +15,14 @@ constexpr float kRefreshInterval = 0.5F;
 
 DateTime NetTime::GetNetDateTime() {
     const WebReply reply = AskDateHost();
-    if (reply.Succeeded() && !reply.Header("Date")) {
+    // Of a reply that repeats the header, the last one counts.
+    const std::optional<std::string> header = reply.LastHeader("Date");
+    if (reply.Succeeded() && !header) {
         return {};
     }
-    return DeviceClock::ToLocal(DateOf(reply).value_or(DeviceClock::UtcNow()));
+    const std::optional<DateTime> date =
+        reply.Succeeded() ? DateTime::Parse(*header) : std::nullopt;
+    return DeviceClock::ToLocal(date.value_or(DeviceClock::UtcNow()));
 }
 
 WebReply NetTime::AskDateHost() {

@@ -20,7 +20,7 @@ public:
 
     /// Asks the site for anything at all, and blocks for up to 3 s.
     static WebReply AskDateHost();
-    /// The date of a successful reply, in UTC.
+    /// The date in the first "Date" header of a successful reply, in UTC.
     static std::optional<DateTime> DateOf(const WebReply& reply);
 
 private:

@@ -46,11 +46,13 @@ MeshAnimator& MeshAnimator::Play() {
         RotateRandom();
     }
     _meshRenderer->SetEnabled(true);
+    _previousFrame = 0;
     SetMeshIndex(0);
     _time = 0.0F;
     if (_particle) {
         _particle->Play();
     }
+    _meshCount = _framedMesh.size();
     _isPlay = true;
     return *this;
 }
@@ -107,14 +109,18 @@ void MeshAnimator::OnFrame() {
     _time += Time::Delta();
     if (_time >= _settings.duration) {
         AnimationDone();
-    } else {
-        SetMeshIndex(
-            static_cast<std::size_t>(EasedProgress() * static_cast<float>(_framedMesh.size())));
+        return;
+    }
+    const auto frame =
+        static_cast<std::size_t>(EasedProgress() * static_cast<float>(_framedMesh.size()));
+    if (frame != _previousFrame) {
+        _previousFrame = frame;
+        SetMeshIndex(frame);
     }
 }
 
 void MeshAnimator::SetMeshIndex(std::size_t index) {
-    if (index < _framedMesh.size()) {
+    if (index < _meshCount) {
         _meshRenderer->SetMesh(_framedMesh[index]);
     }
 }
@@ -134,6 +140,7 @@ float MeshAnimator::EasedProgress() const {
 void MeshAnimator::AnimationDone() {
     if (_settings.loop) {
         _time = 0.0F;
+        _previousFrame = 0;
         SetMeshIndex(0);
     } else {
         Stop();

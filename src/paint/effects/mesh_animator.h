@@ -44,7 +44,8 @@ public:
 
     /// Done by itself at creation or first use; later calls do nothing.
     void Init();
-    /// Starts from the first frame.
+    /// Starts from the first frame; but the first play shows the mesh that the renderer was built
+    /// with until the second frame is due.
     MeshAnimator& Play();
     /// Hides it, and returns it to its pool if it has one.
     void Stop();
@@ -73,6 +74,8 @@ private:
     Ref<ParticleSystem> _particle;
     Ref<MeshRenderer> _meshRenderer;
     Ref<SplashPool> _pool;
+    std::size_t _meshCount = 0;  ///< Of frames, known from the first play on.
+    std::size_t _previousFrame = 0;
     float _time = 0.0F;
     bool _isPlay = false;
     bool _isInitialized = false;

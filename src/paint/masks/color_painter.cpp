@@ -66,6 +66,9 @@ void ColorPainter::Draw() {
         batch->Flush(Brush::Shape::Line, _linePass, _command);
     }
     std::erase_if(_growing, [](const DrawData& data) { return data.isDrawn; });
+    for (CombineDraw& batch : _combineDrawers) {
+        batch.StartFrame();
+    }
 }
 
 CombineDraw* ColorPainter::BatchOf(const PaintableRenderer& paintable) {

@@ -11,8 +11,8 @@ class Camera;
 /// Turns brushes into one batch for each surface, grows those that are on screen, and draws the
 /// batches of at most `kMostPassesAFrame` surfaces a frame, those that have waited longest first:
 /// every pass makes the renderer start and finish a target of its own. The others keep their
-/// brushes for a later frame, and their growing brushes go on growing. A brush for a surface that
-/// was not added is ignored.
+/// brushes for a later frame, also past a batch, and their growing brushes go on growing. A brush
+/// for a surface that was not added is ignored.
 class ColorPainter {
 public:
     static constexpr std::size_t kMostPassesAFrame = 2;

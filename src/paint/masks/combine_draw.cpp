@@ -1,6 +1,7 @@
 #include "paint/masks/combine_draw.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "paint/masks/numbered_properties.h"
 #include "paint/masks/paintable_renderer.h"
@@ -16,6 +17,8 @@ namespace {
 /// How far beyond its radius a brush changes the mask; see shaders/brush.glsl.
 constexpr float kSpatterReach = 3.0F;
 constexpr float kAnyHeight = 1000.0F;
+
+std::int64_t droppedWhileWaiting = 0;
 
 std::size_t CapacityFor(Brush::Shape shape) {
     return shape == Brush::Shape::Circle ? BrushPass::kMostCircles : BrushPass::kMostLines;
@@ -50,7 +53,7 @@ BrushPass::BrushPass(Brush::Shape shape) : _material(Material::Create("brush")) 
     Graphics::WarmUp(*_material, PaintableRenderer::BlankMask().get());
 }
 
-const MaterialPtr& BrushPass::Prepare(const std::vector<Brush>& brushes, const TexturePtr& previous,
+const MaterialPtr& BrushPass::Prepare(std::span<const Brush> brushes, const TexturePtr& previous,
                                       const TileBits& tiles) {
     _material->SetTexture("_MainTex", previous);
     // A new texture, since changing the last one would wait for the pass that reads it.
@@ -77,32 +80,44 @@ void CombineDraw::ShowNewest() {
 }
 
 void CombineDraw::Add(const Brush& brush) {
-    std::vector<Brush>& batch = _batches.at(static_cast<std::size_t>(brush.shape));
-    if (batch.size() < CapacityFor(brush.shape)) {
-        batch.push_back(brush);
+    const auto shape = static_cast<std::size_t>(brush.shape);
+    const std::size_t capacity = CapacityFor(brush.shape);
+    if (_addedThisFrame.at(shape) == capacity) {
+        return;
+    }
+    ++_addedThisFrame.at(shape);
+    std::vector<Brush>& waiting = _waiting.at(shape);
+    if (waiting.size() == capacity * kMostWaitingBatches) {
+        ++droppedWhileWaiting;
+    } else {
+        waiting.push_back(brush);
     }
 }
 
 bool CombineDraw::HasBrushes() const {
-    return std::ranges::any_of(_batches,
-                               [](const std::vector<Brush>& batch) { return !batch.empty(); });
+    return std::ranges::any_of(_waiting,
+                               [](const std::vector<Brush>& waiting) { return !waiting.empty(); });
 }
 
 bool CombineDraw::HasSpareRoom(Brush::Shape shape) const {
-    return _batches.at(static_cast<std::size_t>(shape)).size() + 1 < CapacityFor(shape);
+    return _waiting.at(static_cast<std::size_t>(shape)).size() + 1 < CapacityFor(shape);
 }
 
 void CombineDraw::Flush(Brush::Shape shape, BrushPass& pass, CommandList& commands) {
-    std::vector<Brush>& batch = _batches.at(static_cast<std::size_t>(shape));
-    if (!batch.empty() && _paintable->HasTextures() && Graphics::IsOpen()) {
-        DrawPass(batch, pass, commands);
+    std::vector<Brush>& waiting = _waiting.at(static_cast<std::size_t>(shape));
+    const std::size_t count = std::min(waiting.size(), CapacityFor(shape));
+    if (count > 0 && _paintable->HasTextures() && Graphics::IsOpen()) {
+        DrawPass(std::span(waiting).first(count), pass, commands);
     }
-    batch.clear();
+    waiting.erase(waiting.begin(), waiting.begin() + static_cast<std::ptrdiff_t>(count));
     _framesWaited = 0;
 }
 
-void CombineDraw::DrawPass(const std::vector<Brush>& batch, BrushPass& pass,
-                           CommandList& commands) {
+std::int64_t CombineDraw::TakeDroppedWhileWaiting() {
+    return std::exchange(droppedWhileWaiting, 0);
+}
+
+void CombineDraw::DrawPass(std::span<const Brush> batch, BrushPass& pass, CommandList& commands) {
     TileBits change;
     for (std::size_t i = 0; i < batch.size(); ++i) {
         _map.Mark(ReachOf(batch[i]), i, change);

@@ -34,7 +34,7 @@ void PaintMoveSystem::UpdatePositions() {
     _movedUnits.clear();
     for (int index = 0; index < _unitsList->Count(); ++index) {
         PaintUnit& unit = _unitsList->GetUnit(index);
-        _job.drops.push_back({unit.Position(), unit.FlyTime(), unit.MaxScale()});
+        _job.drops.push_back({unit.Object().Position(), unit.FlyTime(), unit.MaxScale()});
         _movedUnits.emplace_back(unit);
     }
 

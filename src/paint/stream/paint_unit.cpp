@@ -23,6 +23,7 @@ void PaintUnit::ThrowPaint(Vec3 position, float damage) {
     _maxScale = _settings.scale + Random::Range(-_settings.scaleRange, _settings.scaleRange);
     _time = 0.0F;
     Object().SetPosition(position);
+    _currentPosition = position;
     SetEnabled(true);
     _collider->SetEnabled(true);
 }
@@ -42,6 +43,7 @@ void PaintUnit::OnFrame() {
 }
 
 void PaintUnit::OnAfterFrame() {
+    _currentPosition = Object().Position();
     if (_time == 1.0F) {
         _pourShooter->ReturnPaintUnit(*this);
     }

@@ -33,7 +33,9 @@ public:
 
     IPourShooter& PourShooter() const { return *_pourShooter; }
     float Damage() const { return _damage; }
-    Vec3 Position() const { return Object().Position(); }
+    /// Where it was after the last frame's updates, or where it was thrown from: hits are placed
+    /// there, up to a frame behind the drop that the stream's job moves.
+    Vec3 Position() const { return _currentPosition; }
     bool IsFlying() const { return IsEnabled(); }
     /// How far through its flight it is, in 0..1.
     float FlyTime() const { return _time; }
@@ -50,6 +52,7 @@ private:
     float _damage = 0.0F;
     float _maxScale = 0.0F;
     float _time = 0.0F;
+    Vec3 _currentPosition;
 };
 
 }  // namespace overcoat

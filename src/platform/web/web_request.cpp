@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ranges>
 #include <utility>
 
 namespace overcoat {
@@ -57,15 +58,23 @@ bool IsUnreserved(unsigned char byte) {
            byte == '~';
 }
 
+/// Header names are the same in any case.
+auto NamedAs(std::string_view name) {
+    return [name](const WebHeader& header) {
+        return std::ranges::equal(header.name, name, IsSameLetter);
+    };
+}
+
 }  // namespace
 
 std::optional<std::string> WebReply::Header(std::string_view name) const {
-    for (const WebHeader& header : headers) {
-        if (std::ranges::equal(header.name, name, IsSameLetter)) {
-            return header.value;
-        }
-    }
-    return std::nullopt;
+    const auto found = std::ranges::find_if(headers, NamedAs(name));
+    return found != headers.end() ? std::optional(found->value) : std::nullopt;
+}
+
+std::optional<std::string> WebReply::LastHeader(std::string_view name) const {
+    const auto found = std::ranges::find_if(headers | std::views::reverse, NamedAs(name));
+    return found != headers.rend() ? std::optional(found->value) : std::nullopt;
 }
 
 std::string PercentEncode(std::string_view text) {

@@ -39,6 +39,8 @@ struct WebReply {
     bool Succeeded() const { return Accepted() && !isCut; }
     /// The first header of that name, in any case.
     std::optional<std::string> Header(std::string_view name) const;
+    /// The last, where a reply repeats one.
+    std::optional<std::string> LastHeader(std::string_view name) const;
 };
 
 /// Percent-encodes everything but letters, digits and "-._~", for use as a form value.

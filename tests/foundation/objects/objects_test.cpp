@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "foundation/math/custom_extentions.h"
 #include "foundation/objects/cache_controller.h"
 #include "foundation/objects/morvik_pool.h"
@@ -40,6 +42,16 @@ TEST_F(ObjectsTest, ThePoolIsFirstInFirstOutAndGrowsByOne) {
     EXPECT_EQ(&pool.RequestItem(), taken[2]);
     EXPECT_EQ(&pool.RequestItem(), taken[0]);
     EXPECT_EQ(made.size(), 3U);
+}
+
+TEST_F(ObjectsTest, APoolThatHasNotMadeItsItemsRefusesToMakeOne) {
+    MorvikPool<Item> pool(BuildItem, 0);
+    EXPECT_THAT([&] { pool.RequestItem(); },
+                testing::ThrowsMessage<std::logic_error>(testing::StrEq(
+                    "The pool of Item has to make its items before it hands them out")));
+    auto& returned = Scene::Create("Returned").Add<Item>();
+    pool.ReturnItem(returned);
+    EXPECT_EQ(&pool.RequestItem(), &returned);
 }
 
 TEST_F(ObjectsTest, FindersGoByEachObjectsOwnFlag) {

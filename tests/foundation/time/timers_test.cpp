@@ -36,25 +36,32 @@ TEST_F(TimersTest, ARespawnNeverWaitsBehindTheEndAndTheLastEndWins) {
     EXPECT_EQ(calls, "respawn respawn lose ");
 }
 
-TEST_F(TimersTest, TheCountdownTicksInWholeSeconds) {
+TEST_F(TimersTest, TheCountdownTicksInWholeSecondsAndAResetEndsItAtTheNextTick) {
     auto& countdown = timer.Object().Add<Timer>();
     countdown.TimerStart(3600);
     EXPECT_EQ(countdown.Display(), "1:00:00");
     RunFor(1.1F);
     EXPECT_EQ(countdown.Display(), "0:59:59");
     countdown.ResetTimer();
-    RunFor(3);
+    EXPECT_FALSE(countdown.IsTimerActive());
+    EXPECT_EQ(countdown.Display(), "0:59:59");
+    RunFor(1.0F);
+    EXPECT_EQ(countdown.Display(), "0:00:00");
+    countdown.TimerStart(0);
+    RunFor(1.0F);
+    EXPECT_EQ(countdown.Display(), "0:00:00");
     EXPECT_EQ(countdown.GetTimeToTimerFinish(), 0);
 }
 
-TEST_F(TimersTest, NetTimeShowsTheSitesDateOrElseTheDevices) {
+TEST_F(TimersTest, NetTimeShowsTheSitesLastDateOrElseTheDevices) {
     DeviceClock::Set({2030, 1, 1});
     ServicesSettings::Current().dateHost = server.Host();
     auto& text = timer.Object().Add<ui::Text>(ui::TextStyle{});
     timer.Object().Add<NetTime>(text);
     RunFor(0.6F);
     EXPECT_EQ(text.GetText(), "2030-01-01 00:00:00");
-    server.Serve("/", {.headers = {{"Date", "Tue, 01 Oct 2030 08:09:10 GMT"}}});
+    server.Serve("/", {.headers = {{"Date", "Mon, 30 Sep 2030 07:00:00 GMT"},
+                                   {"Date", "Tue, 01 Oct 2030 08:09:10 GMT"}}});
     RunFor(0.5F);
     EXPECT_EQ(text.GetText(), "2030-10-01 08:09:10");
 }
