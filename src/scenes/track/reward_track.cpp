@@ -93,7 +93,7 @@ RewardTrack BuildRewardTrack(SceneObject& parent, const MainMenu& menu, const Lo
     const TrackPlan plan = ReadTrackPlan(*loot.table);
     const LittlePanel little = BuildLittlePanel(
         *menu.trackSocket, *menu.screen, plan.revards.front().littleBattlepassPanelLootViewSprite);
-    const TrackPanel panel = BuildTrackPanel(canvas);
+    const TrackPanel panel = BuildTrackPanel(canvas, plan);
     const RewardPanels rewards = BuildRewardPanels(canvas, loot, *menu.health, *panel.body);
     auto& track =
         menuRoot.AddChild("BattlePass")

@@ -116,6 +116,20 @@ TEST_F(TrackTest, CupsArePouredExactlyOnceWheneverBattleIsPressed) {
     }
 }
 
+TEST_F(TrackTest, ACupKeepsItsTrailFromItsStopUntilItIsGone) {
+    LaunchWithCups(0);
+    Track().AddCoin(30);
+    const SceneObject& cup = Scene::Find("Cups")->Child(0);
+    // The cup icon of the menu's track panel, where the cups fly.
+    const SceneObject& target = Scene::Find("track")->Descendant("Icon");
+    ASSERT_TRUE(PlayUntil(
+        [&] { return cup.IsActive() && (cup.Position() - target.Position()).Length() < 1e-3F; },
+        3));
+    Play("wait 0.05");
+    ASSERT_TRUE(cup.IsActive());
+    EXPECT_TRUE(cup.Descendant("Trail").IsActive());
+}
+
 TEST_F(TrackTest, ALossTakesOnlyCupsThatHaveEarnedNothingYet) {
     for (const auto& [before, after] : {std::pair{45, 40}, {58, 46}, {6935, 6930}, {7215, 7210}}) {
         LaunchWithCups(before);
