@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "foundation/save/save_controller.h"
+#include "match/lifecycle/level_controller.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/image.h"
 #include "progression/loot/loot_container.h"
@@ -128,6 +129,19 @@ TEST_F(TrackTest, ACupKeepsItsTrailFromItsStopUntilItIsGone) {
     Play("wait 0.05");
     ASSERT_TRUE(cup.IsActive());
     EXPECT_TRUE(cup.Descendant("Trail").IsActive());
+}
+
+TEST_F(TrackTest, UntilTheFirstMatchIsDoneTheBarFillsButCompletesNothing) {
+    LaunchWithCups(45);
+    SceneObject& track = Track().Object();
+    track.SetActive(false);
+    The<LevelController>().SetTutorialDone(false);
+    track.SetActive(true);
+    Track().AddCoin(30);
+    Play("wait 4");
+    EXPECT_EQ(State().cups, 75);
+    EXPECT_EQ(Track().Level(), 4);
+    EXPECT_THAT(Ready(), ElementsAre(0, 1, 2, 3));
 }
 
 TEST_F(TrackTest, ALossTakesOnlyCupsThatHaveEarnedNothingYet) {
