@@ -1,5 +1,7 @@
 #include "progression/effects/ui_particles.h"
 
+#include <utility>
+
 #include "platform/core/time.h"
 
 namespace overcoat {
@@ -40,6 +42,9 @@ void KnobParticles::OnCreate() {
 }
 
 void KnobParticles::OnFrame() {
+    if (std::exchange(_isResetAnimation, false)) {
+        Reset();
+    }
     if (!_isAnimation) {
         return;
     }
@@ -91,6 +96,9 @@ void StarParticle::OnCreate() {
 }
 
 void StarParticle::OnFrame() {
+    if (!_settings.isAnimation) {
+        return;
+    }
     for (ParticleItem& star : _stars) {
         const float age = Age(star, _settings, 1.0F, 1.0F);
         star.SetRotate(_settings.rotateSpeed);

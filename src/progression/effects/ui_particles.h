@@ -32,6 +32,8 @@ public:
 
     /// A burst that is running simply goes on.
     void StartAnimation() { _isAnimation = true; }
+    /// Stops the burst in the next frame, with every star back at the centre.
+    void ResetAnimation() { _isResetAnimation = true; }
 
 private:
     void OnCreate() override;
@@ -41,6 +43,7 @@ private:
     Settings _settings;
     std::vector<ParticleItem> _stars;
     bool _isAnimation = false;
+    bool _isResetAnimation = false;
 };
 
 /// Streaks of light that leave the centre one after another, for ever.
@@ -72,10 +75,11 @@ private:
     bool _isAnimation = false;
 };
 
-/// Stars that twinkle here and there around the centre, while the component is enabled.
+/// Stars that twinkle here and there around the centre, while `isAnimation` is set.
 class StarParticle final : public Component {
 public:
     struct Settings {
+        bool isAnimation = false;
         float speed = 1.0F;  ///< Lives a second.
         float minSize = 1.0F;
         float maxSize = 1.0F;
@@ -84,8 +88,8 @@ public:
         Gradient colorByLifeTime;
         Curve sizeByLifeTime;
         float rotateSpeed = 0.0F;
-        CONTENT_FIELDS(speed, minSize, maxSize, minRadiusSpawn, maxRadiusSpawn, colorByLifeTime,
-                       sizeByLifeTime, rotateSpeed)
+        CONTENT_FIELDS(isAnimation, speed, minSize, maxSize, minRadiusSpawn, maxRadiusSpawn,
+                       colorByLifeTime, sizeByLifeTime, rotateSpeed)
     };
 
     explicit StarParticle(Settings settings) : _settings(std::move(settings)) {}

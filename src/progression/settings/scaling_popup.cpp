@@ -34,7 +34,7 @@ void ScalingPopup::OnFrame() {
     }
     _time = std::min(_time + Time::Delta() * _settings.animationSpeed, 1.0F);
     const float share = _isClosing ? 1.0F - FTween::InSine(_time) : FTween::OutSine(_time);
-    Object().SetUniformScale(_settings.openScale * Clamp01(share));
+    Object().SetLocalScale(_settings.openScale * Clamp01(share));
     if (_isClosing && _time == 1.0F) {
         Object().SetActive(false);
         OnClosed();

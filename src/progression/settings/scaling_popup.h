@@ -11,7 +11,7 @@ class ScalingPopup : public Component {
 public:
     struct Settings {
         float animationSpeed = 1.0F;  ///< Openings a second.
-        float openScale = 1.0F;
+        Vec3 openScale{1.0F, 1.0F, 1.0F};
         CONTENT_FIELDS(animationSpeed, openScale)
     };
 

@@ -56,15 +56,13 @@ void ShopController::InitSlots() {
     CustomExtentions::FindObjects<ShopSlot>(&Object(), _slots);
     for (const Ref<ShopSlot>& slot : _slots) {
         const ShopItem& item = slot->Item();
-        slot->Init(*_links.shopPurchaseData,
-                   item.price == 0 || std::ranges::count(_shopPurchases, item.itemID) > 0);
+        slot->Init(*_links.shopPurchaseData, std::ranges::count(_shopPurchases, item.itemID) > 0);
         slot->onSlotClicked.Add(*this, [this](const ShopItem& clicked, bool purchased) {
             OnSlotClicked(clicked, purchased);
         });
         slot->onSlotPurchased.Add(*this,
                                   [this](const ShopItem& bought) { OnItemPurchased(bought); });
     }
-    MarkEquipped();
 }
 
 void ShopController::OnSlotClicked(const ShopItem& item, bool purchased) {
@@ -90,6 +88,7 @@ int& ShopController::EquippedInPlaceOf(const ShopItem& item) {
     return item.part == SkinPart::Head ? _currentSkin.headSkinID : _currentSkin.bodySkinID;
 }
 
+// Every slot is set from the pair, so that the frame of body 0 goes when another body is equipped.
 void ShopController::MarkEquipped() {
     for (const Ref<ShopSlot>& slot : _slots) {
         slot->SetSelected(EquippedInPlaceOf(slot->Item()) == slot->Item().itemID);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "match/lifecycle/level_controller.h"
 #include "platform/input/input.h"
 #include "progression/saves/loot_saving_controller.h"
 #include "progression/track/intake/cup_particles.h"
@@ -30,6 +31,9 @@ void BattlePass::AddCoin(int cups) {
     FinishIntake();
     _cupToAdd = cups;
     if (cups > 0) {
+        Event<>& arrival = _links.cupParticles->onCoinFinishFly;
+        arrival.Remove(*this);
+        arrival.Add(*this, [this] { OnCupFlyFinish(false); });
         _links.cupParticles->Shoot();
     } else {
         OnCupFlyFinish(false);
@@ -37,7 +41,7 @@ void BattlePass::AddCoin(int cups) {
 }
 
 void BattlePass::OnLastItemBuyClick() {
-    if (!_itemsToGet.empty() && _itemsToGet.back()->IsReadyToGet()) {
+    if (!_itemsToGet.empty()) {
         OnItemClickBuy(*_itemsToGet.back());
     }
 }
@@ -54,11 +58,13 @@ void BattlePass::OnPanelClose() {
 }
 
 void BattlePass::OnAttach() {
-    LittleBattlePass& little = *_links.littleBattlePass;
-    little.onGetReward.Add(*this, [this] { OnActivateItem(); });
-    little.onAnimationFinish.Add(*this, [this] { _links.battlePassView->Fill(CurrentItem()); });
-    little.onClaim.Add(*this, [this] { OnLastItemBuyClick(); });
-    _links.cupParticles->onCoinFinishFly.Add(*this, [this] { OnCupFlyFinish(false); });
+    _links.littleBattlePass->onClaim.Add(*this, [this] { OnLastItemBuyClick(); });
+}
+
+void BattlePass::OnEnable() {
+    if (_isLoaded && !_isSubscribe) {
+        Subscribe();
+    }
 }
 
 void BattlePass::OnFirstFrame() {
@@ -74,6 +80,34 @@ void BattlePass::OnFrame() {
 // The menu goes when battle is pressed, and the next result screen needs the track up to date.
 void BattlePass::OnDisable() {
     FinishIntake();
+    if (_isLoaded) {
+        Unsubscribe();
+    }
+}
+
+// Completions and claims count only once the first match has taught the game.
+void BattlePass::Subscribe() {
+    if (!LevelController::Instance()->IsTutorialDone()) {
+        return;
+    }
+    LittleBattlePass& little = *_links.littleBattlePass;
+    little.onGetReward.Add(*this, [this] { OnActivateItem(); });
+    little.onAnimationFinish.Add(*this, [this] { _links.battlePassView->Fill(CurrentItem()); });
+    for (const auto& item : _battlePassItems) {
+        item->revards->onBuy.Add(*this, [this](ItemView& view) { OnItemClickBuy(view); });
+    }
+    _isSubscribe = true;
+}
+
+void BattlePass::Unsubscribe() {
+    LittleBattlePass& little = *_links.littleBattlePass;
+    little.onGetReward.Remove(*this);
+    little.onAnimationFinish.Remove(*this);
+    for (const auto& item : _battlePassItems) {
+        item->revards->onBuy.Remove(*this);
+    }
+    _links.cupParticles->onCoinFinishFly.Remove(*this);
+    _isSubscribe = false;
 }
 
 void BattlePass::Load() {
@@ -81,14 +115,16 @@ void BattlePass::Load() {
         return;
     }
     _links.battlePassView->Init(_battlePassItems);
-    for (const auto& item : _battlePassItems) {
-        item->revards->onBuy.Add(*this, [this](ItemView& view) { OnItemClickBuy(view); });
-    }
+    Subscribe();
     LoadCupAndBattlePass(std::max(LootSavingController::SaveBattlePassStruct().cupCount, 0));
 }
 
 void BattlePass::LoadCupAndBattlePass(int total) {
     _playerBattlePass.SetCupCount(total);
+    // With no cups the track and the cup bar keep the look they were built with.
+    if (total < 1) {
+        return;
+    }
     for (int remainder = total; remainder > 0;) {
         BattlePassItem& item = CurrentItem();
         const int surplus = item.AddCup(remainder, true);

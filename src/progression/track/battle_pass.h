@@ -49,10 +49,13 @@ public:
 
 private:
     void OnAttach() override;
+    void OnEnable() override;
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnDisable() override;
 
+    void Subscribe();
+    void Unsubscribe();
     void Load();
     void LoadCupAndBattlePass(int total);
     void OnActivateItem();
@@ -72,6 +75,7 @@ private:
     std::optional<int> _cupToAdd;            ///< Set until they are poured.
     int _level = 0;
     bool _isLoaded = false;
+    bool _isSubscribe = false;
 };
 
 }  // namespace overcoat

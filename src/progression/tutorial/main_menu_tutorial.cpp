@@ -129,7 +129,6 @@ void MainMenuTutorial::LeadToTrack() {
         plate.DetachAll();
         _links.littlePanelBattlePass->DetachAll();
         Analitycs::TutorialEvent("1_hero_way_panel_click");
-        _links.battlePass->OnPanelOpen();
         LeadBack();
     });
 }

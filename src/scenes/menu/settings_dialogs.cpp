@@ -109,8 +109,9 @@ FlagSlot BuildFlagSlot(Parent grid, const std::string& code) {
 }
 
 CountryMenu& BuildCountryMenu(SceneObject& popups) {
+    // It opens at 1.1 times this size, close button included, within the 600 units of height.
     const DialogParts dialog = HiddenDialog(
-        popups, "Countries", {.title = "国家/地区", .icon = "globe", .size = {900, 520}});
+        popups, "Countries", {.title = "国家/地区", .icon = "globe", .size = {900, 496}});
     ui::ScrollView& list =
         ScrollList(dialog.body, "countries", Stretch({0, 0, 0, -6}), ui::Flow::Grid, 8);
     CountryMenu::Links links{.exitButton = dialog.close};

@@ -39,6 +39,8 @@ SceneObject& BuildSelectFrame(Parent face) {
     const ui::Image& tag = Shape(frame, "rounded", kTagPlace, theme::kYellow);
     Icon(tag, "check", At(kLeft, {28, 0}, {32, 32}));
     Label(tag, "已装备", Stretch({44, 0, 10, 0}), {.size = 24});
+    // Only a tap that equips shows it.
+    frame.SetActive(false);
     return frame;
 }
 

@@ -46,7 +46,8 @@ void BuildGoldPlate(Parent panel, LittleBattlePass::Links& links) {
 
 }  // namespace
 
-LittlePanel BuildLittlePanel(SceneObject& socket, SceneObject& screen) {
+LittlePanel BuildLittlePanel(SceneObject& socket, SceneObject& screen,
+                             const ui::SpriteRef& firstReward) {
     const ContentNode tuning = Content::Load("tuning/track.json");
     const ButtonParts parts = Button(socket, "track", Stretch(), {.tone = Tone::Navy});
     ClickSound(*parts.button);
@@ -62,7 +63,7 @@ LittlePanel BuildLittlePanel(SceneObject& socket, SceneObject& screen) {
     const ui::Placement left = At(kLeft, {44, 4}, {72, 72});
     Icon(Group(parts.face, "NoLeague", left), "star_empty", Stretch(14));
     links.league = BuildLeagueBadge(parts.face, left, true);
-    links.nextItemToGet = Picture(parts.face, nullptr, At(kRight, {-45, 4}, {62, 58}));
+    links.nextItemToGet = Picture(parts.face, firstReward, At(kRight, {-45, 4}, {62, 58}));
     BuildGoldPlate(*parts.button, links);
 
     auto& panel = parts.button->Object().Add<LittleBattlePass>(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/ref.h"
+#include "platform/ui/sprite.h"
 
 namespace overcoat {
 
@@ -21,8 +22,9 @@ struct LittlePanel {
 };
 
 /// The menu's small track panel, whose gold plate is the control "claim", and the cups that fly to
-/// it across `screen`.
-LittlePanel BuildLittlePanel(SceneObject& socket, SceneObject& screen);
+/// it across `screen`. Until cups come it shows `firstReward` as the next reward.
+LittlePanel BuildLittlePanel(SceneObject& socket, SceneObject& screen,
+                             const ui::SpriteRef& firstReward);
 
 /// Takes the top 80 units of the result screen's reward panel.
 LevelFinishBattlePass& BuildResultCupBar(SceneObject& panel, BattlePass& track);

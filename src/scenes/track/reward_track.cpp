@@ -90,13 +90,14 @@ RewardTrack BuildRewardTrack(SceneObject& parent, const MainMenu& menu, const Lo
     SceneObject& menuRoot = menu.controller->Object();
     SceneObject& canvas = ScreenCanvas(menuRoot, "TrackCanvas", kTrackOrder).Object();
     loot.boxContainer->HideWhileOpen(canvas);
-    const LittlePanel little = BuildLittlePanel(*menu.trackSocket, *menu.screen);
-    const TrackPanel panel = BuildTrackPanel(canvas);
+    const TrackPlan plan = ReadTrackPlan(*loot.table);
+    const LittlePanel little = BuildLittlePanel(
+        *menu.trackSocket, *menu.screen, plan.revards.front().littleBattlepassPanelLootViewSprite);
+    const TrackPanel panel = BuildTrackPanel(canvas, plan);
     const RewardPanels rewards = BuildRewardPanels(canvas, loot, *menu.health, *panel.body);
     auto& track =
         menuRoot.AddChild("BattlePass")
-            .Add<BattlePass>(ReadTrackPlan(*loot.table),
-                             Content::Load("tuning/track.json").Read<int>("cupAddTest"),
+            .Add<BattlePass>(plan, Content::Load("tuning/track.json").Read<int>("cupAddTest"),
                              BattlePass::Links{little.panel, little.cups, panel.root, panel.view,
                                                rewards.revardPanel, rewards.cardPanel});
     little.button->onClick.Add([&track] { track.OnPanelOpen(); });

@@ -1,6 +1,7 @@
 #include "scenes/track/track_panel.h"
 
 #include "platform/content/content.h"
+#include "progression/track/track_plan.h"
 #include "progression/track/view/battle_pass_view.h"
 #include "progression/track/view/content_focus.h"
 #include "progression/track/view/item_view.h"
@@ -16,16 +17,20 @@ using namespace kit;
 
 constexpr Vec2 kBarStart{70, -92};  ///< From the middle of the content's left edge.
 constexpr Vec2 kItemSize{176, 208};
+/// From the end of an item's stretch of the bar up to its button.
+constexpr float kButtonLift = 60.0F;
+/// The endless item gives the first reward again.
+constexpr std::size_t kEndlessRevard = 0;
 
-ItemView& BuildItem(SceneObject& content, const BattlePassItem& item) {
-    const ButtonParts parts =
-        SpriteButton(content, "reward" + std::to_string(item.Level()),
-                     At(kLeft, {}, kItemSize).WithPivot(kBottom), ButtonSprite(Tone::Navy));
-    const ui::Image& window =
-        Shape(parts.face, "rounded", Band(kTop, -13, 134, 13), item.Revard().color);
+/// A reward's button at `place`, whose picture and caption come with its item.
+ItemView& BuildItemButton(SceneObject& content, int level, const BattlePassRevardSO& revard,
+                          const ui::Placement& place) {
+    const ButtonParts parts = SpriteButton(content, "reward" + std::to_string(level),
+                                           place.WithPivot(kBottom), ButtonSprite(Tone::Navy));
+    const ui::Image& window = Shape(parts.face, "rounded", Band(kTop, -13, 134, 13), revard.color);
     Shape(window, "glow", Sized({150, 134}), theme::kWhite.WithAlpha(0.7F));
     ui::Image& icon = Picture(window, nullptr, Stretch({10, 14, 10, 14}));
-    if (item.nextBattlePassItem == nullptr) {
+    if (level == TrackPlan::kLevelCount) {
         Icon(window, "reload", At(kTopLeft, {8, -8}, {48, 48}));
     }
     const ui::Image& checker = Shape(window, "rounded", Stretch(), theme::kNavy.WithAlpha(0.55F));
@@ -42,6 +47,18 @@ ItemView& BuildItem(SceneObject& content, const BattlePassItem& item) {
         .recivedBackSprite = ButtonSprite(Tone::Grey),
         .goldenBackSprite = ButtonSprite(Tone::Yellow),
     });
+}
+
+ItemView& BuildItem(SceneObject& content, const BattlePassItem& item) {
+    return BuildItemButton(content, item.Level(), item.Revard(), At(kLeft, {}, kItemSize));
+}
+
+/// The endless item's button, past the end of the bar.
+ItemView& BuildEndlessItem(SceneObject& content, const TrackPlan& plan, float widthPartRect) {
+    constexpr int kItems = TrackPlan::kLevelCount + 1;
+    const Vec2 place = kBarStart + Vec2{widthPartRect * kItems, kButtonLift};
+    return BuildItemButton(content, TrackPlan::kLevelCount, plan.revards.at(kEndlessRevard),
+                           At(kLeft, place, kItemSize));
 }
 
 SliderSeparator& BuildSeparator(SceneObject& content, const BattlePassItem& item) {
@@ -84,7 +101,7 @@ void BuildFocus(Parent body, ui::ScrollView& scroll, ui::RectTransform& marker, 
 
 }  // namespace
 
-TrackPanel BuildTrackPanel(SceneObject& canvas) {
+TrackPanel BuildTrackPanel(SceneObject& canvas, const TrackPlan& plan) {
     const ContentNode tuning = Content::Load("tuning/track.json");
     TrackPanel panel{.root = Group(canvas, "Track").Object()};
     panel.root->SetActive(false);
@@ -92,10 +109,12 @@ TrackPanel BuildTrackPanel(SceneObject& canvas) {
     panel.body = SafeArea(panel.root).Object();
 
     panel.scroll = ScrollArea(panel.body, "track-list", Stretch(), ui::Axis::Horizontal);
+    const auto widthPartRect = tuning.Read<float>("widthPartRect");
     BattlePassView::Links links{
         .content = panel.scroll->Content(), .itemUIPanel = BuildItem, .separator = BuildSeparator};
     BuildBar(*links.content, links);
-    panel.view = panel.root->Add<BattlePassView>(tuning.Read<float>("widthPartRect"), links);
+    links.finalEndlessItem = BuildEndlessItem(links.content->Object(), plan, widthPartRect);
+    panel.view = panel.root->Add<BattlePassView>(widthPartRect, links);
     BuildFocus(panel.body, *panel.scroll, *links.cupPlayerPanel,
                tuning.Read<float>("arrowAnimationSpeed"));
 

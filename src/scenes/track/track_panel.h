@@ -6,6 +6,7 @@ namespace overcoat {
 
 class BattlePassView;
 class SceneObject;
+struct TrackPlan;
 
 namespace ui {
 class Button;
@@ -21,6 +22,6 @@ struct TrackPanel {
 };
 
 /// The whole track, closed. Its other controls are "focus" and "reward0" to "reward84".
-TrackPanel BuildTrackPanel(SceneObject& canvas);
+TrackPanel BuildTrackPanel(SceneObject& canvas, const TrackPlan& plan);
 
 }  // namespace overcoat

@@ -19,9 +19,12 @@ struct Queue {
     std::deque<ValueMap> requests;
 
     Queue() {
-        Storage::Read(kFileName, [this](const Bytes& bytes) {
+        const ReadResult result = Storage::Read(kFileName, [this](const Bytes& bytes) {
             Load({bytes.begin(), bytes.end()});
         });
+        if (result == ReadResult::Missing) {
+            Storage::WriteLater(kFileName, {});
+        }
         MarkDelayed();
     }
 

@@ -9,6 +9,7 @@
 namespace overcoat {
 namespace {
 
+/// A name stays taken for the run, also once its variable is gone; a gone variable is not called.
 struct Registry {
     std::map<std::string, Ref<VarQZ>> variables;
 };
@@ -16,11 +17,9 @@ struct Registry {
 }  // namespace
 
 void ZantorixVariables::AddFloatValue(const std::string& name, VarQZ& variable) {
-    Ref<VarQZ>& entry = Runtime::Service<Registry>().variables[name];
-    if (entry) {
+    if (!Runtime::Service<Registry>().variables.try_emplace(name, variable).second) {
         throw std::logic_error("The remote variable \"" + name + "\" exists already");
     }
-    entry = variable;
 }
 
 QZValue ZantorixVariables::GetValueOfName(std::string_view name) {

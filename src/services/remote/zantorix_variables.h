@@ -18,7 +18,8 @@ public:
 /// The run's remote variables, by name.
 class ZantorixVariables {
 public:
-    /// Takes a variable of any kind. Throws while another variable has the name.
+    /// Takes a variable of any kind. Throws when the name was registered before in this run, even
+    /// if that variable is gone.
     static void AddFloatValue(const std::string& name, VarQZ& variable);
 
     /// The value that the last applied reply gave this name, in this run or an earlier one.

@@ -1,5 +1,6 @@
 #include "progression/effects/ui_particles.h"
 
+#include "platform/ui/image.h"
 #include "scenes/menu/ui_effects.h"
 #include "support/ui_fixture.h"
 
@@ -18,6 +19,23 @@ TEST_F(UiParticles, ABurstFliesOnceAndEndsUnseenAtTheCentre) {
     RunFor(0.5F);
     EXPECT_EQ(star.LocalPosition(), Vec3{});
     EXPECT_EQ(star.Get<ui::Image>().GetColor().a, 0.0F);
+}
+
+TEST_F(UiParticles, AResetCallsABurstBackAndStarsTwinkleOnlyWhileTheirFlagIsSet) {
+    KnobParticles& burst = BuildStarBurst(canvas);
+    burst.StartAnimation();
+    RunFor(0.3F);
+    burst.ResetAnimation();
+    RunFor(0.3F);
+    EXPECT_EQ(burst.Object().Child(0).LocalPosition(), Vec3{});
+
+    SceneObject& still = kit::Group(canvas, "still", kit::Sized({})).Object();
+    SceneObject& star = kit::Group(still, "star", kit::Sized({30, 30})).Object();
+    star.Add<ui::Image>(ui::Image::Settings{});
+    star.SetUniformScale(0.5F);
+    still.Add<StarParticle>(StarParticle::Settings{.sizeByLifeTime = {.keys = {{0.0F, 1.0F}}}});
+    RunFor(0.5F);
+    EXPECT_EQ(star.LocalScale().x, 0.5F);
 }
 
 TEST_F(UiParticles, StarsStartOneAfterAnotherAndStreaksGetTheirLengthAfterOneLife) {

@@ -1,5 +1,8 @@
+#include "progression/settings/settings_menu.h"
+
 #include "match/settings/game_settings.h"
 #include "platform/input/input_queue.h"
+#include "progression/settings/country_menu.h"
 #include "progression/settings/name_field.h"
 #include "support/match_fixture.h"
 
@@ -33,6 +36,13 @@ TEST_F(MenuSettings, EverythingChosenIsStoredOnClosingAndThereAfterARestart) {
     EXPECT_EQ(GameSettings::CountryCode(), "br");
     EXPECT_EQ(GameSettings::Volume(), 0.0F);
     EXPECT_FALSE(GameSettings::IsVibrationEnable());
+}
+
+TEST_F(MenuSettings, ThePopUpsOpenToTheirOwnScales) {
+    Open();
+    EXPECT_EQ(The<SettingsMenu>().Object().LocalScale(), (Vec3{1.0F, 1.0F, 1.0F}));
+    Play("tap country\nwait 0.5");
+    EXPECT_EQ(The<CountryMenu>().Object().LocalScale(), (Vec3{1.1F, 1.1F, 1.0F}));
 }
 
 TEST_F(MenuSettings, AnEmptiedNameKeepsTheOldOne) {

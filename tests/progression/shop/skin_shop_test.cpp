@@ -31,6 +31,10 @@ protected:
         return tag.IsActive() ? tag.FindAllInChildren<ui::Text>().at(0)->GetText() : "owned";
     }
 
+    static bool IsFramed(const std::string& slot) {
+        return Scene::Find(slot)->Descendant("frame").IsActive();
+    }
+
     void ExpectWornAfterARestartAndInAMatch(CharacterSkinID skin) {
         LaunchToMenu();
         EXPECT_EQ(Worn(), skin);
@@ -60,6 +64,24 @@ TEST_F(SkinShop, CoinsBuyAndEquipInOneTapAndTooFewOnlyTryOn) {
     }
     EXPECT_GT(botHeads.size(), 1U);
     EXPECT_FALSE(botHeads.contains(0));
+}
+
+TEST_F(SkinShop, TheFreeBodyIsBoughtForNothingAndOnlyATapThatEquipsMovesTheFrame) {
+    ShopSave::SaveShopPurchases({1});
+    ShopSave::SaveCurrentSkin({1, 0});
+    LaunchToMenu();
+    OpenShop("tab-body");
+    EXPECT_FALSE(IsFramed("skin1"));
+    EXPECT_NE(PriceOf("skin0"), "owned");
+
+    Play("tap skin0");
+    EXPECT_EQ(PriceOf("skin0"), "owned");
+    EXPECT_EQ(State().coins, 0);
+    EXPECT_EQ(ShopSave::LoadCurrentSkin(), (CharacterSkinID{0, 0}));
+    EXPECT_TRUE(IsFramed("skin0"));
+    Play("tap skin1");
+    EXPECT_TRUE(IsFramed("skin1"));
+    EXPECT_FALSE(IsFramed("skin0"));
 }
 
 TEST_F(SkinShop, WinsUnlockWithoutBeingSpent) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "foundation/save/save_controller.h"
+#include "match/lifecycle/level_controller.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/image.h"
 #include "progression/loot/loot_container.h"
@@ -114,6 +115,33 @@ TEST_F(TrackTest, CupsArePouredExactlyOnceWheneverBattleIsPressed) {
         EXPECT_EQ(Track().CurrentItem().CupInto(), 5);
         EXPECT_THAT(Ready(), ElementsAre(0, 1, 2, 3, 4, 5));
     }
+}
+
+TEST_F(TrackTest, ACupKeepsItsTrailFromItsStopUntilItIsGone) {
+    LaunchWithCups(0);
+    Track().AddCoin(30);
+    const SceneObject& cup = Scene::Find("Cups")->Child(0);
+    // The cup icon of the menu's track panel, where the cups fly.
+    const SceneObject& target = Scene::Find("track")->Descendant("Icon");
+    ASSERT_TRUE(PlayUntil(
+        [&] { return cup.IsActive() && (cup.Position() - target.Position()).Length() < 1e-3F; },
+        3));
+    Play("wait 0.05");
+    ASSERT_TRUE(cup.IsActive());
+    EXPECT_TRUE(cup.Descendant("Trail").IsActive());
+}
+
+TEST_F(TrackTest, UntilTheFirstMatchIsDoneTheBarFillsButCompletesNothing) {
+    LaunchWithCups(45);
+    SceneObject& track = Track().Object();
+    track.SetActive(false);
+    The<LevelController>().SetTutorialDone(false);
+    track.SetActive(true);
+    Track().AddCoin(30);
+    Play("wait 4");
+    EXPECT_EQ(State().cups, 75);
+    EXPECT_EQ(Track().Level(), 4);
+    EXPECT_THAT(Ready(), ElementsAre(0, 1, 2, 3));
 }
 
 TEST_F(TrackTest, ALossTakesOnlyCupsThatHaveEarnedNothingYet) {

@@ -104,6 +104,10 @@ TEST_F(MenuTutorialTest, QuittingAfterAnyTapResumesAndEndsWithTheUpgrade) {
 TEST_F(MenuTutorialTest, TheGoldPlateIsAShortCutToTheSameEnd) {
     LaunchAfterFirstWin();
     TapStep("claim");
+    // The track stays shut, with no advert: only its back button is lifted.
+    EXPECT_FALSE(Scene::Find("Track")->IsActive());
+    EXPECT_FALSE(Logged("hero_way_open"));
+    EXPECT_TRUE(CanTap("close"));
     FollowTheHand();
     EXPECT_EQ(PistolLevel(), 1);
 }

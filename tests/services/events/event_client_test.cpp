@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "match/cameras/camera_follow.h"
 #include "platform/device/device_clock.h"
 #include "platform/storage/key_value_store.h"
@@ -147,13 +149,23 @@ TEST_F(EventClientTest, AVariableTakesOnlyAFittingValueAndKeepsItForTheNextRun) 
             ASSERT_TRUE(Drain());
             EXPECT_EQ(told, test.now) << test.reply;
         }
+        // The name stays taken for the run after its variable is gone.
+        EXPECT_THROW(FloatQZ(9, "v", {}), std::logic_error);
         Connect(server.Host());
         EXPECT_EQ(FloatQZ(9, "v", {}).Value(), test.nextRun) << test.reply;
+        Connect(server.Host());
     }
     EXPECT_TRUE(ZantorixSave::ExistsCohort());
 
     CryptData::Save(ValueMap({{"v", 1.5}, {"v", 2.5}}), "QZVars");
     EXPECT_FALSE(ZantorixSave::ExistsVars());
+}
+
+TEST_F(EventClientTest, TheQueueMakesAnEmptyFileWhenItHasNone) {
+    ASSERT_FALSE(Storage::Exists("QZCache.json"));
+    EXPECT_FALSE(ZantorixCache::HasCacheRequest());
+    Storage::Finish();
+    EXPECT_EQ(std::filesystem::file_size(Storage::PathOf("QZCache.json")), 0U);
 }
 
 TEST_F(EventClientTest, AReplyMovesTheCamera) {

@@ -87,7 +87,7 @@ void CupParticles::Burst(CupPhysic& cup) const {
     cup.icon->Rotate({0.0F, 0.0F, cup.randomRotation * cup.speed * step});
     const float shineX = cup.shine->LocalPosition().x + _shineSpeed;
     cup.shine->SetLocalPosition({shineX > kShineEnd ? kShineStart : shineX, 0.0F, 0.0F});
-    cup.trail->SetActive(cup.speed == 0.0F && cup.lerpTime < 1.0F);
+    cup.trail->SetActive(cup.speed == 0.0F);
 }
 
 void CupParticles::Fly(CupPhysic& cup) {

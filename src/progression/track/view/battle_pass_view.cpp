@@ -66,17 +66,18 @@ void BattlePassView::Place(BattlePassItem& item) {
     SceneObject& content = _links.content->Object();
     const Vec2 end = _links.bar->AnchoredPosition() +
                      Vec2{_widthPartRect * static_cast<float>(item.Level() + 1), 0.0F};
-    const bool isEndless = item.nextBattlePassItem == nullptr;
+    if (item.nextBattlePassItem == nullptr) {
+        item.revards = _links.finalEndlessItem;
+        item.revards->Init(item, false);
+        return;
+    }
     item.revards = _links.itemUIPanel(content, item);
-    item.revards->Init(
-        item, !isEndless && LootSavingController::SaveBattlePassStruct().IsOpened(item.Level()));
+    item.revards->Init(item, LootSavingController::SaveBattlePassStruct().IsOpened(item.Level()));
     ui::RectTransform::Of(item.revards->Object())
         .SetAnchoredPosition(end + Vec2{0.0F, kButtonLift});
-    if (!isEndless) {
-        item.separatorOnScene = _links.separator(content, item);
-        item.separatorOnScene->Init(item);
-        ui::RectTransform::Of(item.separatorOnScene->Object()).SetAnchoredPosition(end);
-    }
+    item.separatorOnScene = _links.separator(content, item);
+    item.separatorOnScene->Init(item);
+    ui::RectTransform::Of(item.separatorOnScene->Object()).SetAnchoredPosition(end);
 }
 
 }  // namespace overcoat

@@ -19,7 +19,9 @@ public:
         Ref<ui::RectTransform> fill;  ///< Grows from the bar's left end.
         Ref<ui::RectTransform> cupPlayerPanel;
         Ref<ui::Text> playerCupText;
+        /// The button of each item but the endless one.
         std::function<ItemView&(SceneObject& content, const BattlePassItem& item)> itemUIPanel;
+        Ref<ItemView> finalEndlessItem;  ///< Stays where it was built.
         std::function<SliderSeparator&(SceneObject& content, const BattlePassItem& item)> separator;
     };
 
