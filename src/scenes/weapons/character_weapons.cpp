@@ -112,7 +112,9 @@ Weapon& BuildWeapon(SceneObject& mount, WeaponType type) {
                 renderer, AutomaticGun::Links{kit.model, kit.Splashes({"Barrel", "Barrel"})});
         case WeaponType::MachineGun:
             return kit.Add<MachineGun>(
-                renderer, AutomaticGun::Links{kit.model, kit.Splashes({"Barrel", "Barrel"})},
+                renderer,
+                AutomaticGun::Links{kit.model.Descendant("Recoil"),
+                                    kit.Splashes({"Barrel", "Barrel"})},
                 Rotor(kit.tuning.Read<float>("rotorSpeed"), kit.model.Descendant("Rotor")));
         case WeaponType::Bloblobber:
             return kit.Add<Bloblobber>(renderer, kit.model, kit.Splashes({"Barrel"}));
