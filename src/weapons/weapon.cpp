@@ -37,10 +37,14 @@ void Weapon::BindOwner(Character& owner) {
 }
 
 void Weapon::SetOwner(Character& owner) {
+    TakeInHand(owner);
+    _parts.rotator->SetOwner(owner);
+}
+
+void Weapon::TakeInHand(Character& owner) {
     BindOwner(owner);
     owner.GetIK().SetHandsIK(_parts.leftHand, _parts.rightHand);
     owner.GetIK().EnableIK();
-    _parts.rotator->SetOwner(owner);
 }
 
 void Weapon::SetStats(const IWeaponStats& stats) {

@@ -74,6 +74,9 @@ protected:
 
     /// Stores the owner, and builds what drives the weapon for that kind of character.
     void BindOwner(Character& owner);
+    /// `BindOwner`, and the owner's hands take the grips. `SetOwner` also gives the barrel's
+    /// rotator its owner, which a gun that never pitches its barrel leaves without one.
+    void TakeInHand(Character& owner);
     SceneObject& Barrel() const { return *_parts.barrel; }
     bool IsPlayerOwned() const;
     /// Throws for the player's weapon.

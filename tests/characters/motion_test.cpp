@@ -1,9 +1,13 @@
+#include "characters/look/walk_animator.h"
 #include "characters/model/health_controller.h"
 #include "characters/motion/ping_pong_mover.h"
 #include "characters/motion/prop_motions.h"
 #include "characters/motion/wobble_head.h"
+#include "platform/animation/animator.h"
 #include "platform/core/time.h"
 #include "platform/physics/rigid_body.h"
+#include "scenes/characters/display_character.h"
+#include "scenes/paint/paint_services.h"
 #include "support/near.h"
 #include "support/ui_fixture.h"
 
@@ -70,6 +74,28 @@ TEST_F(MotionTest, ADrumRollsInPlaceAndIsHeldOnlyPastTheLimitOnItsOwnSide) {
     EXPECT_THAT(roller.Position(), IsNear({0, 3, 0}));
     EXPECT_GT(Angle(roller.Rotation(), Quat{}), 30.0F);
     EXPECT_EQ(roller.Get<RigidBody>().CentreOfMass(), Vec3{});
+}
+
+TEST_F(MotionTest, AWalkFollowsTheDirectionOfAnyTravelAndStandsOnlyWithoutOne) {
+    struct Case {
+        Vec3 velocity;  ///< Units per second, in the world.
+        float x, y;     ///< The blend after a second.
+    };
+    BuildColorContainer(Scene::Create("Paint"));
+    for (const Case& walk : {Case{{0.1F, 0, 0}, 1, 0}, Case{{0, -5, 12}, 0, 1},
+                             Case{{0, 0, -0.05F}, 0, -1}, Case{{}, 0, 0}}) {
+        SCOPED_TRACE(walk.velocity.Length());
+        SceneObject& robot = Scene::Create("Bot");
+        const CharacterModel model = BuildCharacterModel(robot, "character");
+        auto& walker = robot.Add<BotAnimator>(model.animator);
+        for (int frame = 0; frame < 60; ++frame) {
+            walker.Animate(walk.velocity);
+            RunFrames(1);
+        }
+        EXPECT_NEAR(model.animator->GetFloat("X"), walk.x, 0.01F);
+        EXPECT_NEAR(model.animator->GetFloat("Y"), walk.y, 0.01F);
+        robot.Destroy();
+    }
 }
 
 TEST_F(MotionTest, TheHealthBarsTrailWaitsAndThenFollows) {

@@ -34,8 +34,8 @@ protected:
     float PastFence(Vec3 way) const { return Dot(ThePlayer().Position() - _fence, way); }
 
     static bool IsHighlighted(const Bot& bot) {
-        const auto& body = bot.Object().Descendant("Spine").Get<Renderer>();
-        return body.Properties().GetFloat("_OutlineScale2") > 0.0F;
+        const auto& bag = bot.Object().Descendant("Spine").Get<Renderer>();
+        return bag.SharedMaterial()->GetFloat("_OutlineScale2") > 0.0F;
     }
 
     Vec3 _fence;

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <set>
 
 #include "characters/feedback/combo.h"
@@ -10,6 +12,7 @@
 #include "characters/swimming/bot_swimmer.h"
 #include "foundation/math/custom_extentions.h"
 #include "match/lifecycle/level_timer.h"
+#include "match/overlays/counter_num.h"
 #include "match/settings/level_settings.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
@@ -127,6 +130,22 @@ TEST_F(RosterTest, TheLongCountdownWaitsForItsAdvertAndEndsWhenTheAppComesBack) 
     EXPECT_EQ(done, 1);
 }
 
+TEST_F(RosterTest, TheCountdownReportsWhileItsLastDigitShowsAndThenHidesBoth) {
+    auto& counter = The<RespawnCounter>();
+    const auto digitsShown = [&] {
+        return std::ranges::count_if(
+            counter.Object().FindAllInChildren<CounterNum>(),
+            [](const CounterNum* num) { return num->Object().IsActive(); });
+    };
+    The<RespawnField>().StartRespawn();
+    std::vector<long> shownAtReport;
+    counter.SetOnCountDone([&] { shownAtReport.push_back(digitsShown()); });
+    counter.StartSmallCounter();
+    Play("wait 9");
+    EXPECT_THAT(shownAtReport, testing::ElementsAre(testing::Gt(0)));
+    EXPECT_EQ(digitsShown(), 0);
+}
+
 TEST_F(RosterTest, TheCrownGoesToTheSoleLeaderAndOnWhenItsTeamIsOut) {
     const auto isCrowned = [](const Character& character) {
         return character.Object().Descendant("Crown").IsActive();
@@ -154,6 +173,9 @@ TEST_F(RosterTest, TheComboBannerCountsQuickKillsFromTheSecond) {
         ++victim;
     }
     RunFor(6.0F);
+    for (const char* shrunk : {"Count", "Kill", "Splash1", "Splash2"}) {
+        EXPECT_EQ(banner.Descendant(shrunk).LocalScale(), Vec3{}) << shrunk;
+    }
     The<Combo>().Kill();
     EXPECT_EQ(shown(), "");
 }

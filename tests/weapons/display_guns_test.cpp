@@ -47,7 +47,8 @@ float HighlightOf(const PreviewWeapon& gun) {
 const SceneObject& ShownMark() {
     for (const MeshRenderer* mark :
          WeaponAim::Instance()->Object().FindAllInChildren<MeshRenderer>()) {
-        if (mark->Object().Name() == "Mark" && mark->IsEnabled()) {
+        const std::string& name = mark->Object().Name();
+        if ((name == "Mark" || name == "Disc") && mark->IsEnabled()) {
             return mark->Object();
         }
     }

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "characters/look/character_ik.h"
 #include "foundation/math/custom_extentions.h"
 #include "paint/surfaces/paintable_platform.h"
 #include "platform/render/components/renderer.h"
@@ -96,8 +97,10 @@ TEST_F(FiringTest, ShotgunPelletsRiseWithTheGunsPitch) {
 TEST_F(FiringTest, TheBloblobberSetsItsOwnCoolDownAndATapFiresNothing) {
     const Bot& enemy = Dummy(Team::Team2, kLaneStart + Vec3{0, 0, -10});
     TargetController::AddCharacter(BotOf(Team::Team2));
-    Equip(WeaponType::SniperRifle);
-    Equip(WeaponType::Bloblobber);
+    Equip(WeaponType::SniperRifle).GetWeaponRotator().SetAngle(5.0F);
+    EXPECT_FLOAT_EQ(ThePlayer().GetIK().GetAngle(), -5.0F);
+    // Its kick bends the owner's spine itself; its barrel's rotator has no owner to bend.
+    EXPECT_ANY_THROW(Equip(WeaponType::Bloblobber).GetWeaponRotator().SetAngle(5.0F));
     TapAimStick();
     Play("wait 1.5");
     EXPECT_EQ(DamageTo(enemy), 0);
@@ -114,9 +117,9 @@ TEST_F(FiringTest, TheGrenadeGunsLineAndCircleEachShowWhetherItCanFire) {
     const ContentNode display = GunTuning(WeaponType::GrenadeGun)["display"];
     const SceneObject& aims = The<WeaponAim>().Object();
     const auto shown = [&](const std::string& name) -> const Renderer& {
-        for (const SceneObject* child : aims.Children()) {
-            if (child->Name() == name && child->Get<Renderer>().IsLive()) {
-                return child->Get<Renderer>();
+        for (const Renderer* renderer : aims.FindAllInChildren<Renderer>()) {
+            if (renderer->Object().Name() == name && renderer->IsLive()) {
+                return *renderer;
             }
         }
         throw std::runtime_error("no " + name + " shows");
@@ -130,8 +133,14 @@ TEST_F(FiringTest, TheGrenadeGunsLineAndCircleEachShowWhetherItCanFire) {
         const std::string key = canShoot ? "shootColor" : "rechargeColor";
         EXPECT_EQ(shown("Line").Properties().GetColor("_Color"),
                   display["lineColors"].Read<Color>(key));
-        EXPECT_EQ(shown("Mark").Properties().GetColor("_Color"),
-                  display["colors"].Read<Color>(key));
+        const Renderer& disc = shown("Disc");
+        EXPECT_EQ(disc.Properties().GetColor("_Color"), display["colors"].Read<Color>(key));
+        // The circle's node takes 0.15 of the blast's radius, and the disc spans the blast.
+        const auto charge =
+            GunTuning(WeaponType::GrenadeGun)["gun"].Read<ChargeWeapon::Charge>("charge");
+        const float radius = charge.Radius(0.8F);
+        EXPECT_NEAR(disc.Object().Parent()->LocalScale().x, 0.15F * radius, 1e-4F);
+        EXPECT_NEAR(disc.Object().WorldScale().x, radius, 1e-3F);
         Play("aim 0 0\nwait 1.5");
     }
 }

@@ -14,6 +14,7 @@
 #include "platform/render/texture/render_texture.h"
 #include "scenes/weapons/gun_catalogue.h"
 #include "weapons/gun_fixture.h"
+#include "weapons/roller/paint_roller.h"
 
 namespace overcoat {
 namespace {
@@ -156,6 +157,31 @@ TEST_F(RollerTest, OnlyPaintsAndStampsNoCells) {
     EXPECT_TRUE(ShowsPaint<PaintablePlatform>());
     EXPECT_EQ(PaintedCells(), 0);
     EXPECT_EQ(DamageTo(enemy), 0);
+}
+
+TEST_F(RollerTest, ItsCylinderSpinsWithTravelAheadButNotSideways) {
+    auto& roller = dynamic_cast<PaintRoller&>(Equip(WeaponType::Roller));
+    const SceneObject& cylinder = roller.Object().Descendant("Cylinder");
+    const float degreesPerUnit =
+        GunTuning(WeaponType::Roller)["gun"]["rotator"].Read<float>("rotateSpeed");
+    const auto spunBy = [&](float degrees) {
+        return Angle(cylinder.LocalRotation(), Quat::Euler(degrees, 0.0F, 90.0F)) < 0.5F;
+    };
+    roller.StartAim();
+    RunFrames(1);
+    ASSERT_TRUE(spunBy(0.0F));
+    SceneObject& player = ThePlayer().Object();
+    EXPECT_LT(Distance(roller.Object().Right(), player.Forward()), 1e-4F) << "it rolls that way";
+    const auto step = [&](Vec3 way) {
+        player.SetPosition(player.Position() + way);
+        RunFrames(1);
+    };
+    step(player.Forward() * 0.5F);
+    EXPECT_TRUE(spunBy(0.5F * degreesPerUnit));
+    step(player.Right() * 0.5F);
+    EXPECT_TRUE(spunBy(0.5F * degreesPerUnit));
+    step(player.Forward() * -1.5F);
+    EXPECT_TRUE(spunBy(-1.0F * degreesPerUnit));
 }
 
 }  // namespace

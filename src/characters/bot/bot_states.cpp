@@ -215,9 +215,8 @@ BotState* BotJumpDownState::Live() {
 }
 
 void BotDeadState::Enter() {
-    // The report of the death may end the match and take the weapon away, so that comes last.
-    _bot.GetWeaponAI().BotDead();
     _bot.CharacterKilled();
+    _bot.GetWeaponAI().BotDead();
 }
 
 BotState* BotDeadState::Live() {

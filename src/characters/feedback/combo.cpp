@@ -39,6 +39,11 @@ void Combo::ClearCombo() {
     _killCount = 0;
     _links.animation->Stop();
     _links.banner->SetAlpha(0.0F);
+    // "TextAppear" grows them again from nothing.
+    for (SceneObject* shrunk : {&_links.countKill->Object(), &_links.kill->Object(),
+                                _links.splash1.Get(), _links.splash2.Get()}) {
+        shrunk->SetUniformScale(0.0F);
+    }
 }
 
 void Combo::SkullShake() {

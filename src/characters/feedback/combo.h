@@ -28,6 +28,8 @@ public:
         Ref<Animator> animation;  ///< Has the clip "TextAppear".
         Ref<ui::Text> countKill;
         Ref<ui::Text> kill;
+        Ref<SceneObject> splash1;
+        Ref<SceneObject> splash2;
         Ref<SkullAppear> skullAppear;
     };
 

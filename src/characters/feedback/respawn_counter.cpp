@@ -68,10 +68,10 @@ void RespawnCounter::ShowNumber(int number) {
 }
 
 void RespawnCounter::CountDone() {
-    DisabelCount();
     if (_onCounterDone) {
         _onCounterDone();
     }
+    DisabelCount();
 }
 
 }  // namespace overcoat

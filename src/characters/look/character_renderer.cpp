@@ -2,6 +2,7 @@
 
 #include "paint/colors/color_container.h"
 #include "platform/render/components/renderer.h"
+#include "platform/render/material/material.h"
 
 namespace overcoat {
 
@@ -10,6 +11,7 @@ namespace {
 constexpr float kGlassSelectGlowPower = 1.73F;
 constexpr float kGlassDefaultGlowPower = 3.02F;
 constexpr float kHighlightOutlineScale = 0.3F;
+constexpr float kDefaultOutlineScale = 0.07F;
 constexpr PropertyId kFlash = "_Flash";
 /// A skin's later materials, its trimmings, keep their colour in a flash.
 constexpr std::size_t kFlashingSkinMaterials = 2;
@@ -18,8 +20,9 @@ constexpr std::size_t kFlashingSkinMaterials = 2;
 
 void CharacterRenderer::UpdateTeamColor(Team team, bool getOrigin) {
     const ColorContainer& colors = *ColorContainer::Instance();
-    SetSolidsColor("_Color", colors.GetCharacterColor(team, getOrigin));
+    BagMaterial().SetColor("_Color", colors.GetCharacterColor(team, getOrigin));
     colors.GetLiquidColor(team, getOrigin).ApplyTo(_links.liquid->Properties());
+    SetOutlined("_OutlineScale", kDefaultOutlineScale);
 
     SetUnSelected();
     _hasColors = true;
@@ -36,10 +39,10 @@ void CharacterRenderer::SetUnSelected() {
 }
 
 void CharacterRenderer::SetFlashAmount(float amount) {
-    _links.solids.SetFloat(kFlash, amount);
     for (const Ref<Renderer>& skin : _links.skins) {
         FlashSkin(*skin, amount);
     }
+    BagMaterial().SetFloat(kFlash, amount);
     _links.liquid->Properties().SetFloat(kFlash, amount);
 }
 
@@ -52,7 +55,7 @@ void CharacterRenderer::OnFirstFrame() {
 void CharacterRenderer::SetHighlight(Color glow, float glowPower, float outlineWidth) {
     _links.glass->Properties().SetColor("_GlowColor", glow);
     _links.glass->Properties().SetFloat("_GlowPower", glowPower);
-    SetSolidsFloat("_OutlineScale2", outlineWidth);
+    SetOutlined("_OutlineScale2", outlineWidth);
 }
 
 // A skin of one or two materials keeps them shared.
@@ -66,17 +69,14 @@ void CharacterRenderer::FlashSkin(Renderer& skin, float amount) {
     }
 }
 
-void CharacterRenderer::SetSolidsFloat(PropertyId id, float value) const {
-    _links.solids.SetFloat(id, value);
-    for (const Ref<Renderer>& skin : _links.skins) {
-        skin->Properties().SetFloat(id, value);
-    }
+Material& CharacterRenderer::BagMaterial() const {
+    return _links.bag->OwnMaterial();
 }
 
-void CharacterRenderer::SetSolidsColor(PropertyId id, Color color) const {
-    _links.solids.SetColor(id, color);
+void CharacterRenderer::SetOutlined(PropertyId id, float value) const {
+    BagMaterial().SetFloat(id, value);
     for (const Ref<Renderer>& skin : _links.skins) {
-        skin->Properties().SetColor(id, color);
+        skin->Properties().SetFloat(id, value);
     }
 }
 

@@ -10,15 +10,12 @@ namespace overcoat {
 namespace {
 
 constexpr float kBlendSpeed = 10.0F;  ///< The share of the remaining change, per second.
-/// Units per second. A character that is only jostled or settles on a slope does not walk.
-constexpr float kMinWalkSpeed = 0.3F;
 
 }  // namespace
 
 void WalkAnimator::Animate(Vec3 velocity) {
     const Vec3 local = IgnoreY(Object().InverseTransformDirection(velocity));
-    const Vec3 direction = local.Length() > kMinWalkSpeed ? local.Normalized() : Vec3{};
-    _currentVelocity = Lerp(_currentVelocity, direction, Time::Delta() * kBlendSpeed);
+    _currentVelocity = Lerp(_currentVelocity, local.Normalized(), Time::Delta() * kBlendSpeed);
     _animator->SetFloat("X", _currentVelocity.x);
     _animator->SetFloat("Y", _currentVelocity.z);
 }

@@ -12,7 +12,8 @@ class WalkAnimator : public Component {
 public:
     explicit WalkAnimator(Ref<Animator> animator) : _animator(animator) {}
 
-    /// One frame; `velocity` is in world space, and only its direction counts.
+    /// One frame; `velocity` is in world space, and only its direction counts: a creep walks as
+    /// fully as a run, and only no travel at all stands.
     void Animate(Vec3 velocity);
 
 private:

@@ -10,7 +10,7 @@
 #include "characters/motion/animation_helpers.h"
 #include "platform/render/components/blob_shadow.h"
 #include "platform/render/components/renderer.h"
-#include "platform/render/material/shader.h"
+#include "platform/render/material/material.h"
 #include "platform/render/model/model.h"
 
 namespace overcoat {
@@ -40,25 +40,38 @@ CharacterSkin& AddSkins(SceneObject& robot) {
     return skin;
 }
 
-CharacterRenderer& AddRenderer(SceneObject& robot, const SceneObject* extras) {
-    SceneObject& paint = robot.Descendant("Paint");
-    paint.Add<HeadSlosh>();
-    CharacterRenderer::Links links{.liquid = paint.Get<Renderer>(),
-                                   .glass = robot.Descendant("Dome").Get<Renderer>(),
-                                   .solids = {}};
-    links.solids.Add(robot, kSolidShader);
-    std::vector<SkinObject> skins;
-    CollectSkins(robot, skins);
-    for (const SkinObject& skin : skins) {
-        links.solids.Remove(*skin.skin);
-        for (Renderer* renderer : skin.skin->FindAllInChildren<Renderer>()) {
-            if (renderer->SharedMaterial()->GetShader().Name() == kSolidShader) {
-                links.skins.emplace_back(renderer);
+/// The parts drawn in the plain solid material, which are all that wear the team's colour, draw
+/// with the bag's own copy of it instead: the character's colour, written there, reaches them all.
+void ShareBagMaterial(const SceneObject& root, const MaterialPtr& bag) {
+    const MaterialPtr plain = Material::Shared(kSolidShader);
+    for (Renderer* renderer : root.FindAllInChildren<Renderer>()) {
+        for (std::size_t slot = 0; slot < renderer->MaterialCount(); ++slot) {
+            if (renderer->SharedMaterial(slot) == plain) {
+                renderer->SetSharedMaterial(bag, slot);
             }
         }
     }
+}
+
+CharacterRenderer& AddRenderer(SceneObject& robot, const SceneObject* extras) {
+    SceneObject& paint = robot.Descendant("Paint");
+    paint.Add<HeadSlosh>();
+    auto& bag = robot.Descendant("Spine").Get<Renderer>();
+    bag.OwnMaterial();
+    ShareBagMaterial(robot, bag.SharedMaterial());
     if (extras != nullptr) {
-        links.solids.Add(*extras);
+        ShareBagMaterial(*extras, bag.SharedMaterial());
+    }
+    CharacterRenderer::Links links{.liquid = paint.Get<Renderer>(),
+                                   .glass = robot.Descendant("Dome").Get<Renderer>(),
+                                   .bag = bag,
+                                   .skins = {}};
+    std::vector<SkinObject> skins;
+    CollectSkins(robot, skins);
+    for (const SkinObject& skin : skins) {
+        for (Renderer* renderer : skin.skin->FindAllInChildren<Renderer>()) {
+            links.skins.emplace_back(renderer);
+        }
     }
     return robot.Add<CharacterRenderer>(std::move(links));
 }

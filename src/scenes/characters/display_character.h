@@ -22,8 +22,8 @@ struct CharacterModel {
     Ref<SceneObject> gunMount;  ///< At the feet, facing as the robot does.
 };
 
-/// The robot in its default skin, playing "clips/<clips>.json". The renderers below `extras` are
-/// coloured along with it.
+/// The robot in its default skin, playing "clips/<clips>.json". The parts below `extras` drawn in
+/// the plain solid material take the team's colour along with it.
 CharacterModel BuildCharacterModel(SceneObject& parent, const std::string& clips,
                                    const SceneObject* extras = nullptr);
 

@@ -68,8 +68,13 @@ Combo& BuildComboBanner(SceneObject& parent) {
     banner.SetLocalEulerAngles({0, 0, 8});
     banner.SetUniformScale(0.55F);
 
-    Named(kit::Shape(banner, "splat_2", kit::At({50, -40}, {400, 400}), theme::kPurple), "Splash2");
-    Named(kit::Shape(banner, "splat_1", kit::At({-30, 20}, {420, 420}), theme::kRed), "Splash1");
+    SceneObject& splash2 =
+        Named(kit::Shape(banner, "splat_2", kit::At({50, -40}, {400, 400}), theme::kPurple),
+              "Splash2")
+            .Object();
+    SceneObject& splash1 =
+        Named(kit::Shape(banner, "splat_1", kit::At({-30, 20}, {420, 420}), theme::kRed), "Splash1")
+            .Object();
     const ui::Placement countPlace = kit::At({0, 134}, {400, 158}).WithPivot(kit::kTop);
     ui::Text& count = kit::Label(banner, "", countPlace,
                                  {.size = 140, .color = theme::kYellow, .outline = 0.07F});
@@ -85,6 +90,8 @@ Combo& BuildComboBanner(SceneObject& parent) {
                                                  .animation = animation,
                                                  .countKill = Named(count, "Count"),
                                                  .kill = Named(kill, "Kill"),
+                                                 .splash1 = splash1,
+                                                 .splash2 = splash2,
                                                  .skullAppear = BuildSkulls(skulls)});
     // The second line of the banner lands among the skulls and knocks them aside.
     animation.OnEvent("SkullShake", [&combo] { combo.SkullShake(); });

@@ -92,6 +92,10 @@ Weapon& BuildPistol(const GunKit& kit) {
 }
 
 Weapon& BuildRoller(const GunKit& kit) {
+    // The roller rolls along its right axis, so that axis points ahead; its model faces ahead too.
+    constexpr float kRightAhead = -90.0F;
+    kit.object.SetLocalEulerAngles({0.0F, kRightAhead, 0.0F});
+    kit.model.SetLocalEulerAngles({0.0F, -kRightAhead, 0.0F});
     const RollerRotator::Links links{kit.model.Descendant("RayPoint"), kit.model.Descendant("Arm"),
                                      kit.model.Descendant("Cylinder")};
     return kit.Add<PaintRoller>(kit.object.Add<PaintRollerRenderer>(), links);
@@ -112,7 +116,9 @@ Weapon& BuildWeapon(SceneObject& mount, WeaponType type) {
                 renderer, AutomaticGun::Links{kit.model, kit.Splashes({"Barrel", "Barrel"})});
         case WeaponType::MachineGun:
             return kit.Add<MachineGun>(
-                renderer, AutomaticGun::Links{kit.model, kit.Splashes({"Barrel", "Barrel"})},
+                renderer,
+                AutomaticGun::Links{kit.model.Descendant("Recoil"),
+                                    kit.Splashes({"Barrel", "Barrel"})},
                 Rotor(kit.tuning.Read<float>("rotorSpeed"), kit.model.Descendant("Rotor")));
         case WeaponType::Bloblobber:
             return kit.Add<Bloblobber>(renderer, kit.model, kit.Splashes({"Barrel"}));

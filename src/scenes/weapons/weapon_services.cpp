@@ -49,14 +49,18 @@ AimDisplay BuildAimDisplay(SceneObject& root, WeaponType type) {
     auto& line = root.AddChild("Line").Add<LineRenderer>(
         tuning.Read("line", LineRenderer::Settings{}), dashes);
 
+    const bool isFan = tuning.Has("fanLength");
     SceneObject& mark = root.AddChild("Mark");
-    mark.SetUniformScale(tuning.Read("fanLength", 1.0F));
-    mark.Add<MeshRenderer>(Mesh::Create(shapes::Plane({2, 2})),
-                           Material::Shared(tuning.Has("fanLength") ? "aim_fan" : "aim_circle"));
+    // A circle's disc spans a unit of radius at its node's scale of `kCircleScale`.
+    SceneObject& shape = isFan ? mark : mark.AddChild("Disc");
+    shape.SetUniformScale(isFan ? tuning.Read<float>("fanLength")
+                                : 1.0F / AimDisplay::kCircleScale);
+    auto& renderer = shape.Add<MeshRenderer>(Mesh::Create(shapes::Plane({2, 2})),
+                                             Material::Shared(isFan ? "aim_fan" : "aim_circle"));
     // A line without colours of its own takes the mark's.
     const auto markColors = tuning.Read<AimDisplay::Colors>("colors");
     const auto lineColors = tuning.Read("lineColors", markColors);
-    AimDisplay display(lineColors, markColors, line, mark.Get<MeshRenderer>());
+    AimDisplay display(lineColors, markColors, line, renderer, mark);
     if (tuning.Has("arc")) {
         SceneObject& start = root.AddChild("ArcStart");
         display.DrawArc(line.Object().Add<BazookaTrajectory>(

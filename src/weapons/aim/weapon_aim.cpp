@@ -7,11 +7,12 @@
 namespace overcoat {
 
 AimDisplay::AimDisplay(const Colors& lineColors, const Colors& markColors, Ref<LineRenderer> line,
-                       Ref<MeshRenderer> mark)
+                       Ref<MeshRenderer> mark, Ref<SceneObject> markNode)
     : _lineColors(lineColors),
       _markColors(markColors),
       _line(std::move(line)),
-      _mark(std::move(mark)) {
+      _mark(std::move(mark)),
+      _markNode(std::move(markNode)) {
     SetCanShoot(true);
     Hide();
 }
@@ -45,13 +46,14 @@ void AimDisplay::SetLineStartWidth(float width) const {
 }
 
 void AimDisplay::ShowCircle(Vec3 center, float radius) const {
-    _mark->Object().SetPosition(center);
-    _mark->Object().SetLocalScale({radius, 1.0F, radius});
+    const float scale = kCircleScale * radius;
+    _markNode->SetPosition(center);
+    _markNode->SetLocalScale({scale, 1.0F, scale});
     _mark->SetEnabled(true);
 }
 
 void AimDisplay::ShowFan(Vec3 position, Vec3 direction) const {
-    _mark->Object().SetPosition(position);
+    _markNode->SetPosition(position);
     _mark->Properties().SetVector("_Centre", position);
     _mark->Properties().SetVector("_Direction", direction);
     _mark->SetEnabled(true);

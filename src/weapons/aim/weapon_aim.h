@@ -22,9 +22,14 @@ public:
         CONTENT_FIELDS(shootColor, rechargeColor)
     };
 
-    /// The line and the mark each take their own pair of colours.
+    /// A circle's node is scaled by this for each unit of its radius; what it draws spans
+    /// 1 / `kCircleScale` units from its middle at a scale of 1.
+    static constexpr float kCircleScale = 0.15F;
+
+    /// The line and the mark each take their own pair of colours. `markNode` is what is placed
+    /// and scaled: `mark`'s object or one of its parents.
     AimDisplay(const Colors& lineColors, const Colors& markColors, Ref<LineRenderer> line,
-               Ref<MeshRenderer> mark);
+               Ref<MeshRenderer> mark, Ref<SceneObject> markNode);
 
     /// Lays the line on `arc` from its first point to the mark, in place of its points.
     void DrawArc(BazookaTrajectory& arc, SceneObject& arcStart);
@@ -41,6 +46,7 @@ private:
     Colors _markColors;
     Ref<LineRenderer> _line;
     Ref<MeshRenderer> _mark;
+    Ref<SceneObject> _markNode;
     Ref<BazookaTrajectory> _arc;
     Ref<SceneObject> _arcStart;
 };

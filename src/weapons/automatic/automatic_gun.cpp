@@ -11,6 +11,10 @@ namespace {
 constexpr float kRifleElevation = 7.0F;
 constexpr float kMachineGunElevation = 18.0F;
 
+// In the axes of the model's parent: the rifle's Z points ahead, the machine gun's X.
+constexpr Vec3 kRifleKick{0.0F, 0.0F, -1.0F};
+constexpr Vec3 kMachineGunKick{-1.0F, 0.0F, 0.0F};
+
 }  // namespace
 
 void AutomaticGun::Settings::Check(const ContentNode& node) const {
@@ -19,12 +23,12 @@ void AutomaticGun::Settings::Check(const ContentNode& node) const {
 }
 
 AutomaticGun::AutomaticGun(WeaponType type, Parts parts, const Settings& settings, Links links,
-                           float elevation)
+                           Build build)
     : HoldWeapon(type, std::move(parts)),
       _settings(settings),
-      _elevation(elevation),
+      _elevation(build.elevation),
       _splashes(std::move(links.splashes)),
-      _pose(settings.pose, *links.model),
+      _pose(settings.pose, *links.model, build.kick),
       _pool(type) {}
 
 void AutomaticGun::SetOwner(Character& owner) {
@@ -82,7 +86,12 @@ void AutomaticGun::Shoot() {
 
 AutomaticRifle::AutomaticRifle(Parts parts, const Settings& settings, Links links)
     : AutomaticGun(WeaponType::AutomaticRifle, std::move(parts), settings, std::move(links),
-                   kRifleElevation) {}
+                   {kRifleElevation, kRifleKick}) {}
+
+void AutomaticRifle::SetStats(const IWeaponStats& stats) {
+    AutomaticGun::SetStats(stats);
+    Pose().SetShootFrequency(GetSettings().frequency);
+}
 
 void AutomaticRifle::StartShoot() {
     AutomaticGun::StartShoot();
@@ -100,7 +109,7 @@ void AutomaticRifle::StopShoot() {
 
 MachineGun::MachineGun(Parts parts, const Settings& settings, Links links, Rotor rotor)
     : AutomaticGun(WeaponType::MachineGun, std::move(parts), settings, std::move(links),
-                   kMachineGunElevation),
+                   {kMachineGunElevation, kMachineGunKick}),
       _rotor(std::move(rotor)) {}
 
 void MachineGun::DeactivateWeapon() {

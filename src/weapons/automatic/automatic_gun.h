@@ -33,11 +33,17 @@ public:
     void StartShoot() override;
 
 protected:
-    /// `elevation` is the launch angle, in degrees.
-    AutomaticGun(WeaponType type, Parts parts, const Settings& settings, Links links,
-                 float elevation);
+    /// How a kind of gun fires.
+    struct Build {
+        float elevation;  ///< Of each launch, in degrees.
+        Vec3 kick;        ///< The way that a kick moves the model, in its parent's axes.
+    };
+
+    AutomaticGun(WeaponType type, Parts parts, const Settings& settings, Links links, Build build);
 
     void OnActiveFrame() override;
+    FiringPose& Pose() { return _pose; }
+    const Settings& GetSettings() const { return _settings; }
 
 private:
     void TryToShoot();
@@ -57,11 +63,14 @@ class AutomaticRifle final : public AutomaticGun {
 public:
     AutomaticRifle(Parts parts, const Settings& settings, Links links);
 
+    /// Also paces the kicks to the shots.
+    void SetStats(const IWeaponStats& stats) override;
     void StartShoot() override;
     void StopShoot() override;
 };
 
-/// Sprays in a high arc from its spinning barrels. A bot's is silent.
+/// Sprays in a high arc from its spinning barrels. A bot's is silent. Its model sits in a node
+/// whose X axis points ahead.
 class MachineGun final : public AutomaticGun {
 public:
     MachineGun(Parts parts, const Settings& settings, Links links, Rotor rotor);

@@ -16,11 +16,16 @@ void FiringPose::Update(bool isFiring) {
     _amount = MoveTowards(_amount, isFiring ? 1.0F : 0.0F, step);
     Vec3 position = _settings.shootPosition * _amount;
     if (isFiring && (_settings.shakesOnTheWay || _amount == 1.0F)) {
-        position.z -= _shake.Kick(_settings.shakeSpeed) * _settings.shakeAmplitude;
+        position += _kick * (_shake.Kick(_shakeSpeed) * _settings.shakeAmplitude);
     } else {
         _shake.Restart();
     }
     _gun->SetLocalPosition(position);
+}
+
+// A turn holds two kicks.
+void FiringPose::SetShootFrequency(float frequency) {
+    _shakeSpeed = kPi / frequency;
 }
 
 void FiringPose::ToDefault() {

@@ -26,8 +26,9 @@ Bloblobber::Bloblobber(Parts parts, const Settings& settings, SceneObject& model
       _model(model),
       _splash(std::move(splash)) {}
 
+// Its kick bends the owner's spine itself, so its barrel's rotator is left without an owner.
 void Bloblobber::SetOwner(Character& owner) {
-    HoldWeapon::SetOwner(owner);
+    TakeInHand(owner);
     _pool.Borrow();
     if (owner.IsPlayer()) {
         // A tap does nothing with this gun, and no longer fires the one carried before.

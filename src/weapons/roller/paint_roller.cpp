@@ -46,7 +46,7 @@ void PaintRoller::OnActiveFrame() {
         return;
     }
     _rollerRotator.CalculateAngle();
-    _rollerRotator.Rotate(Object().Forward());
+    _rollerRotator.Rotate(Object().Right());
     if (CountUpTo(_drawTime, _settings.drawFrequency)) {
         _drawTime = 0.0F;
         Paint();

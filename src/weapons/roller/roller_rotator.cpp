@@ -40,7 +40,11 @@ void RollerRotator::CalculateAngle() {
 void RollerRotator::Rotate(Vec3 forward) {
     const Vec3 position = IgnoreY(_links.rayPoint->Position());
     const float travel = Dot(forward, position - std::exchange(_previousPosition, position));
-    _spin = Repeat(_spin + _settings.rotateSpeed * travel, kFullTurn);
+    // Backwards it turns the other way, below 0 without a bound.
+    _spin += _settings.rotateSpeed * travel;
+    if (_spin >= kFullTurn) {
+        _spin -= kFullTurn;
+    }
     _links.cylinder->SetLocalEulerAngles({_spin, 0.0F, kCylinderRoll});
 }
 

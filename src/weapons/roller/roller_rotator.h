@@ -26,6 +26,7 @@ public:
     float Angle() const { return _currentAngle; }
     void StartRotate();
     void CalculateAngle();
+    /// `forward` is the way in which travel spins the cylinder forward.
     void Rotate(Vec3 forward);
 
 private:
