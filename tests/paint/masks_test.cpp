@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "paint/masks/combine_draw.h"
 #include "paint/masks/paintable_renderer.h"
 #include "paint/paint_fixture.h"
 #include "paint/paintable_controller.h"
@@ -170,6 +171,28 @@ TEST_F(Masks, AFrameDrawsTheBrushesOfTwoSurfacesAndTheNextFrameTheRest) {
     EXPECT_EQ(painted(), 2);
     RunFrames(1);
     EXPECT_EQ(painted(), 3);
+}
+
+TEST_F(Masks, ASurfaceWithAWholeBatchWaitingIsDrawnPastTheTwoAFrameAndLosesNothing) {
+    const std::vector<Spot> spots{Aim({38.0F, 5.0F, 0.0F}), Aim({8.5F, 6.0F, 14.7F}),
+                                  Aim({29.0F, 6.0F, -3.0F}, -Vec3::Right()),
+                                  Aim({67.0F, 6.0F, 0.0F})};
+    CombineDraw::TakeDroppedWhileWaiting();
+    constexpr int kFrames = 12;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const Team team = frame % 2 == 0 ? Team::Team2 : Team::Team3;
+        for (const Spot& spot : spots) {
+            for (std::size_t i = 0; i < BrushPass::kMostLines; ++i) {
+                spot.surface->DrawByPaintRoller(team, spot.point, spot.point, 1.0F);
+            }
+        }
+        RunFrames(1);
+        // Every surface had a whole batch, so every one was drawn in its own frame.
+        for (const Spot& spot : spots) {
+            EXPECT_EQ(SetAt(spot), team) << "frame " << frame;
+        }
+    }
+    EXPECT_EQ(CombineDraw::TakeDroppedWhileWaiting(), 0);
 }
 
 TEST_F(Masks, BrushesThatWaitForTheirSurfacesPassAreAllDrawnInTheEnd) {

@@ -88,9 +88,14 @@ std::vector<CombineDraw*> ColorPainter::NextToDraw() {
             waiting.push_back(&batch);
         }
     }
-    const auto count = static_cast<std::ptrdiff_t>(std::min(waiting.size(), kMostPassesAFrame));
     std::ranges::stable_sort(waiting, std::greater{}, &CombineDraw::FramesWaited);
-    waiting.erase(waiting.begin() + count, waiting.end());
+    // Past the first few, only surfaces with a whole batch waiting are drawn this frame, so that
+    // no surface's brushes pile up faster than its passes draw them.
+    const auto rest =
+        waiting.begin() + static_cast<std::ptrdiff_t>(std::min(waiting.size(), kMostPassesAFrame));
+    waiting.erase(std::remove_if(rest, waiting.end(),
+                                 [](const CombineDraw* batch) { return !batch->HasFullBatch(); }),
+                  waiting.end());
     return waiting;
 }
 

@@ -9,10 +9,10 @@ namespace overcoat {
 class Camera;
 
 /// Turns brushes into one batch for each surface, grows those that are on screen, and draws the
-/// batches of at most `kMostPassesAFrame` surfaces a frame, those that have waited longest first:
-/// every pass makes the renderer start and finish a target of its own. The others keep their
-/// brushes for a later frame, also past a batch, and their growing brushes go on growing. A brush
-/// for a surface that was not added is ignored.
+/// batches of `kMostPassesAFrame` surfaces a frame, those that have waited longest first, and of
+/// any other surface that has a whole batch waiting: every pass makes the renderer start and
+/// finish a target of its own. The others keep their brushes for a later frame, and their growing
+/// brushes go on growing. A brush for a surface that was not added is ignored.
 class ColorPainter {
 public:
     static constexpr std::size_t kMostPassesAFrame = 2;

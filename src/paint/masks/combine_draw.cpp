@@ -5,6 +5,7 @@
 
 #include "paint/masks/numbered_properties.h"
 #include "paint/masks/paintable_renderer.h"
+#include "platform/core/runtime.h"
 #include "platform/render/graphics.h"
 #include "platform/render/material/material.h"
 #include "platform/render/mesh/mesh.h"
@@ -18,7 +19,14 @@ namespace {
 constexpr float kSpatterReach = 3.0F;
 constexpr float kAnyHeight = 1000.0F;
 
-std::int64_t droppedWhileWaiting = 0;
+/// Brushes lost in this run because their surface had `kMostWaitingBatches` batches waiting.
+struct DroppedBrushes {
+    std::int64_t count = 0;
+};
+
+std::int64_t& DroppedWhileWaiting() {
+    return Runtime::Service<DroppedBrushes>().count;
+}
 
 std::size_t CapacityFor(Brush::Shape shape) {
     return shape == Brush::Shape::Circle ? BrushPass::kMostCircles : BrushPass::kMostLines;
@@ -88,7 +96,7 @@ void CombineDraw::Add(const Brush& brush) {
     ++_addedThisFrame.at(shape);
     std::vector<Brush>& waiting = _waiting.at(shape);
     if (waiting.size() == capacity * kMostWaitingBatches) {
-        ++droppedWhileWaiting;
+        ++DroppedWhileWaiting();
     } else {
         waiting.push_back(brush);
     }
@@ -97,6 +105,13 @@ void CombineDraw::Add(const Brush& brush) {
 bool CombineDraw::HasBrushes() const {
     return std::ranges::any_of(_waiting,
                                [](const std::vector<Brush>& waiting) { return !waiting.empty(); });
+}
+
+bool CombineDraw::HasFullBatch() const {
+    return _waiting.at(static_cast<std::size_t>(Brush::Shape::Circle)).size() >=
+               BrushPass::kMostCircles ||
+           _waiting.at(static_cast<std::size_t>(Brush::Shape::Line)).size() >=
+               BrushPass::kMostLines;
 }
 
 bool CombineDraw::HasSpareRoom(Brush::Shape shape) const {
@@ -114,7 +129,7 @@ void CombineDraw::Flush(Brush::Shape shape, BrushPass& pass, CommandList& comman
 }
 
 std::int64_t CombineDraw::TakeDroppedWhileWaiting() {
-    return std::exchange(droppedWhileWaiting, 0);
+    return std::exchange(DroppedWhileWaiting(), 0);
 }
 
 void CombineDraw::DrawPass(std::span<const Brush> batch, BrushPass& pass, CommandList& commands) {

@@ -58,6 +58,8 @@ public:
     void StartFrame() { _addedThisFrame = {}; }
     /// Has brushes that no pass has drawn yet.
     bool HasBrushes() const;
+    /// Has a whole batch of one shape waiting, so that more brushes would have to wait longer.
+    bool HasFullBatch() const;
     /// Counts a frame in which it had brushes to draw and got no pass; a pass starts it again.
     void Wait() { ++_framesWaited; }
     int FramesWaited() const { return _framesWaited; }
