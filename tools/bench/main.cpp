@@ -22,11 +22,17 @@ struct Group {
 
 /// The launch comes after other groups, which warm the file and shader caches.
 constexpr std::array kGroups{
-    Group{"low", MeasureLowFrames},         Group{"medium", MeasureMediumFrames},
-    Group{"simulation", MeasureSimulation}, Group{"launch", MeasureLaunch},
-    Group{"growth", MeasureGrowth},         Group{"long", MeasureLongPlay},
-    Group{"paint", MeasurePaintFrames},     Group{"arenas", MeasureArenaBuilds},
-    Group{"pouring", MeasurePouring},       Group{"guns", MeasureGuns},
+    Group{"low", MeasureLowFrames},
+    Group{"medium", MeasureMediumFrames},
+    Group{"simulation", MeasureSimulation},
+    Group{"launch", MeasureLaunch},
+    Group{"first", MeasureFirstStart},
+    Group{"growth", MeasureGrowth},
+    Group{"long", MeasureLongPlay},
+    Group{"paint", MeasurePaintFrames},
+    Group{"arenas", MeasureArenaBuilds},
+    Group{"pouring", MeasurePouring},
+    Group{"guns", MeasureGuns},
 };
 
 int Measure(const Group& group) {
