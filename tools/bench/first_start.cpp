@@ -25,17 +25,18 @@ struct Step {
 };
 
 /// From the loading screen's second frame, the first that follows a picture on the screen, to the
-/// end of the first match, everything drawn.
+/// first second of the second match's result, everything drawn.
 constexpr std::array kSteps{
     Step{"the agreement shown", "wait 1"},
     Step{"tap agree to the tutorial", "tap agree\nuntil tutorial 10"},
     Step{"the tutorial's first second", "wait 1"},
     Step{"the tutorial played to its result", "autoplay on\nuntil result 300"},
     Step{"the result's first second", "wait 1"},
-    Step{"on to the menu", "home 300"},
+    // The tutorial's result leads into the first match, and its result to the menu.
+    Step{"the first match, on to the menu", "home 300"},
     Step{"the battle button to the search screen", "tap battle\nuntil search 10"},
-    Step{"the search screen to the first match", "until match 60"},
-    Step{"the first match to its result", "autoplay on\nuntil result 300\nwait 1"},
+    Step{"the search screen to the second match", "until match 60"},
+    Step{"the second match to its result", "autoplay on\nuntil result 300\nwait 1"},
 };
 
 /// A first start on a new data folder, at 1280x720 on "Medium", with the shader cache that

@@ -24,8 +24,8 @@ void MeasureGuns();
 /// A first start, from nothing to the first frame that can be played.
 void MeasureLaunch();
 
-/// A new player's first start through the agreement, the tutorial, the menu and the first match,
-/// with an empty shader cache and again with the cache that it filled.
+/// A new player's first start through the agreement, the tutorial, the first match, the menu and
+/// the second match, with an empty shader cache and again with the cache that it filled.
 void MeasureFirstStart();
 
 /// What fifty matches over all arenas and guns leave behind.
