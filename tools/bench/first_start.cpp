@@ -1,6 +1,4 @@
 #include <fmt/core.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdlib>
@@ -8,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "bench/apart.h"
 #include "bench/measurements.h"
 #include "bench/table.h"
 #include "platform/core/runtime.h"
@@ -55,25 +54,18 @@ void PlayFirstStart(std::string_view title) {
     }
 }
 
-/// In a process of its own, since the driver reads its shader cache once.
-bool PlayApart(std::string_view title) {
-    const pid_t child = fork();
-    if (child == 0) {
-        PlayFirstStart(title);
-        std::exit(EXIT_SUCCESS);
-    }
-    int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && status == EXIT_SUCCESS;
-}
-
 }  // namespace
 
 void MeasureFirstStart() {
     const TemporaryFolder cache;
     setenv("MESA_SHADER_CACHE_DIR", cache.Path().c_str(), 1);
-    // Longest frames of each step, in milliseconds.
-    const bool isEmptyDone = PlayApart("first start, empty shader cache");
-    if (!isEmptyDone || !PlayApart("again, shader cache filled")) {
+    // Longest frames of each step, in milliseconds. Each start has a process of its own, since the
+    // driver reads its shader cache once.
+    const auto play = [](std::string_view title) {
+        return RunApart("first", [title] { PlayFirstStart(title); });
+    };
+    const bool isEmptyDone = play("first start, empty shader cache");
+    if (!isEmptyDone || !play("again, shader cache filled")) {
         throw std::runtime_error("a first start failed");
     }
 }
