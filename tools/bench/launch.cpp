@@ -48,7 +48,8 @@ void MeasureLaunch() {
     }
     const double longestFrame = *std::max_element(std::next(frames.begin()), frames.end());
     PrintRow("launch to the tutorial's first frame", *launched, "ms", AtMost(2400.0));
-    PrintRow("  longest frame, loading screen to the tutorial", longestFrame, "ms", AtMost(50.0));
+    PrintRow("  longest frame, loading screen to the tutorial", longestFrame, "ms",
+             AtMost(kLongestFrame));
 }
 
 }  // namespace overcoat::bench

@@ -37,21 +37,37 @@ void PlayMatches(VeteranGame& game, int first, int last) {
     }
 }
 
+/// What the process holds at one moment, in MiB.
+struct Reading {
+    double resident = ResidentMebibytes();
+    double allocated = AllocatedMebibytes();
+    double free = FreeHeapMebibytes();
+    ResidentShares shares = ResidentShares::Now();
+};
+
+void PrintReading(int matches, const Reading& reading) {
+    PrintRow(fmt::format("resident memory after {} whole matches", matches), reading.resident,
+             "MiB");
+    PrintRow("  allocated", reading.allocated, "MiB");
+    PrintRow("  free in the allocator's heaps", reading.free, "MiB");
+    PrintRow("  resident: the main heap", reading.shares.heap, "MiB");
+    PrintRow("  resident: other memory of no file", reading.shares.anonymous, "MiB");
+    PrintRow("  resident: mapped files", reading.shares.files, "MiB");
+}
+
 }  // namespace
 
 void MeasureLongPlay() {
     VeteranGame game({.width = kWidth, .height = kHeight, .memoryMegabytes = kMediumMegabytes});
     PlayMatches(game, 1, kEarlyMatch);
-    const double early = ResidentMebibytes();
+    const Reading early;
     PlayMatches(game, kEarlyMatch + 1, kLastMatch);
-    const double late = ResidentMebibytes();
+    const Reading late;
     constexpr double kPercent = 100.0;
-    PrintRow("resident memory after 10 whole matches", early, "MiB");
-    PrintRow("  after 40", late, "MiB");
-    PrintRow("  growth from the 10th to the 40th", kPercent * (late - early) / early, "%",
-             AtMost(3.0));
-    PrintRow("  allocated after 40", AllocatedMebibytes(), "MiB");
-    PrintRow("  free in the allocator's heaps", FreeHeapMebibytes(), "MiB");
+    PrintReading(kEarlyMatch, early);
+    PrintReading(kLastMatch, late);
+    PrintRow("  growth from the 10th to the 40th",
+             kPercent * (late.resident - early.resident) / early.resident, "%", AtMost(3.0));
     PrintRow("peak memory over 40 whole matches", PeakMebibytes(), "MiB", AtMost(300.0));
 }
 

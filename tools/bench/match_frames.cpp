@@ -59,9 +59,6 @@ void PrintFight(const Quality& quality, const Stretch& fight) {
     PrintRow("  triangles", fight.drawn.triangles / 1000.0 / timing.frames, "k");
 }
 
-/// The slowest frame that a player may see, in milliseconds.
-constexpr double kLongestFrame = 50.0;
-
 /// The screens from the launch to the menu, and from the battle button back to it, each drawn
 /// throughout.
 struct ScreenChanges {

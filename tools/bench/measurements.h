@@ -6,6 +6,8 @@ namespace overcoat::bench {
 /// The size of every picture, in pixels.
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
+/// The slowest frame that a player may see, in milliseconds.
+constexpr double kLongestFrame = 50.0;
 
 /// From the menu through a match on the busiest arena to its result, at one quality level.
 void MeasureLowFrames();
@@ -21,6 +23,10 @@ void MeasureGuns();
 
 /// A first start, from nothing to the first frame that can be played.
 void MeasureLaunch();
+
+/// A new player's first start through the agreement, the tutorial, the first match, the menu and
+/// the second match, with an empty shader cache and again with the cache that it filled.
+void MeasureFirstStart();
 
 /// What fifty matches over all arenas and guns leave behind.
 void MeasureGrowth();

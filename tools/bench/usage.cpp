@@ -6,6 +6,8 @@
 
 #include <ctime>
 #include <fstream>
+#include <sstream>
+#include <string>
 
 namespace overcoat::bench {
 namespace {
@@ -20,6 +22,34 @@ double MillisecondsOf(clockid_t clock) {
 }
 
 }  // namespace
+
+ResidentShares ResidentShares::Now() {
+    ResidentShares shares;
+    double* share = &shares.anonymous;
+    std::ifstream map("/proc/self/smaps");
+    for (std::string line; std::getline(map, line);) {
+        std::istringstream words(line);
+        std::string first;
+        words >> first;
+        if (first == "Rss:") {
+            double kibibytes = 0.0;
+            words >> kibibytes;
+            *share += kibibytes / kKibi;
+        } else if (first.find('-') != std::string::npos && first.back() != ':') {
+            // A mapping's first line: its range, access, offset, device, inode and name.
+            std::string access;
+            std::string offset;
+            std::string device;
+            std::string inode;
+            std::string name;
+            words >> access >> offset >> device >> inode >> name;
+            share = name == "[heap]"        ? &shares.heap
+                    : name.starts_with('/') ? &shares.files
+                                            : &shares.anonymous;
+        }
+    }
+    return shares;
+}
 
 ProcessorTime ProcessorTime::Now() {
     return {MillisecondsOf(CLOCK_THREAD_CPUTIME_ID), MillisecondsOf(CLOCK_PROCESS_CPUTIME_ID)};

@@ -30,6 +30,15 @@ struct ProcessorTime {
 double ResidentMebibytes();
 /// The most of that so far.
 double PeakMebibytes();
+/// Where the resident memory lies, in MiB, from the process's map of its memory.
+struct ResidentShares {
+    double heap = 0.0;       ///< The allocator's main heap, free parts that it touched included.
+    double anonymous = 0.0;  ///< Of no file: its other heaps, its blocks of 1 MiB or more, stacks.
+    double files = 0.0;      ///< Mapped files: code, and fonts.
+
+    static ResidentShares Now();
+};
+
 /// What the process has allocated and not freed, which includes a software renderer's textures.
 double AllocatedMebibytes();
 /// What the allocator holds free, and has not handed back to the system.
