@@ -57,11 +57,11 @@ void GameController::OnFirstFrame() {
 
 void GameController::InitializeGame() {
     LootSavingController::RewriteToNewSave();
-    const bool tutorialAbandoned =
-        SaveController::IsSaveExist() && !SaveController::CheckOnlyTutorialDone();
-    if (tutorialAbandoned || _settings.clearSaveOnStart) {
+    // A first start that did not finish the tutorial starts again from nothing.
+    if (SaveController::IsSaveExist() && !SaveController::CheckOnlyTutorialDone()) {
         ClearSaveFile();
     }
+    TryClearSaveOnStart();
     _links.levelController->Init();
     GameSettings::Initialize(_settings.clearSettingsOnStart);
     _links.splashCotroller->Init();
@@ -69,6 +69,12 @@ void GameController::InitializeGame() {
     _links.mainMenu->Init();
     _links.lootContainer->LoadLoot();
     TryLoadTutorial(!LoadProgress());
+}
+
+void GameController::TryClearSaveOnStart() {
+    if (_settings.clearSaveOnStart) {
+        ClearSaveFile();
+    }
 }
 
 bool GameController::LoadProgress() {
@@ -104,8 +110,9 @@ void GameController::TryLoadTutorial(bool firstStart) {
 void GameController::LoadNextLevel(bool isFirstLevel) {
     Analitycs::BattleButtonPressed();
     SoundController::Sounds()->PlayButtonSound();
-    ShowMenu(false);
+    _links.mainMenu->Hide();
     _links.levelController->LoadLevels(!isFirstLevel);
+    _links.lootBoxScene->SetActive(false);
     RQSDKManager::Instance()->ShowBanner();
 }
 

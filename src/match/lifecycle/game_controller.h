@@ -64,6 +64,7 @@ private:
     void OnFirstFrame() override;
 
     void InitializeGame();
+    void TryClearSaveOnStart();
     /// False on a first start.
     bool LoadProgress();
     void TryLoadTutorial(bool firstStart);

@@ -40,7 +40,7 @@ void GameSettings::Initialize(bool clearSave) {
     OnNameChanged()();
     OnflagChanged()();
     if (!stored) {
-        MorvikRegion::TryDetectRegion([](const std::string& code) { SetCountryCode(code, true); });
+        MorvikRegion::TryDetectRegion(&OnRegionDetected);
     }
     SaveAll();
 }
@@ -91,6 +91,10 @@ void GameSettings::SetVolume(float volume, bool save) {
     Data().volume = volume;
     AudioListener::SetVolume(volume);
     SaveIf(save);
+}
+
+void GameSettings::OnRegionDetected(const std::string& countryCode) {
+    SetCountryCode(countryCode, true);
 }
 
 void GameSettings::SaveAll() {

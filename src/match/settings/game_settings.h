@@ -27,6 +27,8 @@ public:
     static void EnableVibration(bool enable, bool save);
     static void SetVolume(float volume, bool save);
     static void SaveAll();
+    /// The answer of the country lookup of a first start.
+    static void OnRegionDetected(const std::string& countryCode);
 
     static Event<>& OnNameChanged();
     static Event<>& OnflagChanged();

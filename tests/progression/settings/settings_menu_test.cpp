@@ -2,6 +2,7 @@
 
 #include "match/settings/game_settings.h"
 #include "platform/input/input_queue.h"
+#include "platform/storage/storage.h"
 #include "progression/settings/country_menu.h"
 #include "progression/settings/name_field.h"
 #include "support/match_fixture.h"
@@ -81,6 +82,29 @@ TEST_F(MenuSettings, TheNameEntryTakesWhatIsTypedOrTheDefault) {
     EXPECT_EQ(GameSettings::Name(), "Ada");
     EXPECT_EQ(done, 2);
     EXPECT_FALSE(CanTap("accept"));
+}
+
+TEST_F(MenuSettings, TheStoredCodeChangesNothingWhileEveryStartWritesTheFile) {
+    constexpr const char* kFile = "SettingsSave";
+    GameSettings::SetCountryCode("se", true);
+    Storage::Finish();
+    Storage::Delete(kFile);
+    int flagChanges = 0;
+    const ListenerId listener = GameSettings::OnflagChanged().Add([&] { ++flagChanges; });
+    GameSettings::SetCountryCode("se", true);
+    Storage::Finish();
+    EXPECT_EQ(flagChanges, 0);
+    EXPECT_FALSE(Storage::Exists(kFile));
+    // The stored code is compared as given, before it is lower-cased.
+    GameSettings::SetCountryCode("SE", false);
+    EXPECT_EQ(flagChanges, 1);
+    EXPECT_EQ(GameSettings::CountryCode(), "se");
+    GameSettings::OnflagChanged().Remove(listener);
+
+    LaunchToMenu();
+    Storage::Finish();
+    EXPECT_TRUE(Storage::Exists(kFile));
+    EXPECT_EQ(GameSettings::CountryCode(), "default");
 }
 
 }  // namespace
