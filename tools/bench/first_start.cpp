@@ -1,15 +1,21 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "app/start.h"
 #include "bench/apart.h"
 #include "bench/measurements.h"
 #include "bench/table.h"
+#include "platform/content/content.h"
 #include "platform/core/runtime.h"
+#include "platform/render/gpu/gpu.h"
+#include "platform/render/graphics.h"
 #include "playtest/options.h"
 #include "playtest/script.h"
 #include "playtest/temporary_folder.h"
@@ -38,6 +44,15 @@ constexpr std::array kSteps{
     Step{"the second match to its result", "autoplay on\nuntil result 300\nwait 1"},
 };
 
+/// Those that the list of what a first start draws lacks, and so are compiled as they are drawn.
+int UnlistedStates() {
+    const std::vector<DrawState> listed =
+        ReadDrawStates(Content::ReadText(kDrawStatesFile), kDrawStatesFile);
+    return static_cast<int>(std::ranges::count_if(
+        Graphics::Device()->DrawnStates(),
+        [&](const DrawState& state) { return std::ranges::find(listed, state) == listed.end(); }));
+}
+
 /// A first start on a new data folder, at 1280x720 on "Medium", with the shader cache that
 /// `MESA_SHADER_CACHE_DIR` names; the agreement is shown and tapped as a player would.
 void PlayFirstStart(std::string_view title) {
@@ -52,6 +67,8 @@ void PlayFirstStart(std::string_view title) {
                                                         : fmt::format("  {}", step.name);
         PrintRow(name, script.GetDriver().TakeTiming().longest, "ms", AtMost(kLongestFrame));
     }
+    PrintRow("  states drawn in that the game did not compile ahead", UnlistedStates(), "",
+             AtMost(0));
 }
 
 }  // namespace

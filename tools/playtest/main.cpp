@@ -5,6 +5,8 @@
 #include <iostream>
 
 #include "platform/core/runtime.h"
+#include "platform/render/gpu/gpu.h"
+#include "platform/render/graphics.h"
 #include "playtest/options.h"
 #include "playtest/script.h"
 #include "playtest/temporary_folder.h"
@@ -13,6 +15,22 @@ namespace overcoat::playtest {
 namespace {
 
 constexpr int kBadUsage = 2;
+
+void WriteDrawStates(const std::string& path) {
+    const Gpu* gpu = Graphics::Device();
+    if (gpu == nullptr) {
+        throw std::invalid_argument("--draw-states needs the run drawn");
+    }
+    std::ofstream file(path);
+    file << "# Each state that a first start draws in, in the order first drawn; see\n"
+            "# tools/record_draw_states.sh.\n";
+    for (const DrawState& state : gpu->DrawnStates()) {
+        file << state.ToLine() << '\n';
+    }
+    if (!file) {
+        throw std::runtime_error("cannot write " + path);
+    }
+}
 
 int Play(Options options, std::istream& lines) {
     try {
@@ -23,6 +41,9 @@ int Play(Options options, std::istream& lines) {
         Runtime runtime({.seed = options.seed, .dataFolder = options.dataFolder});
         options.Launch();
         Script(runtime, [](const std::string& json) { std::cout << json << std::endl; }).Run(lines);
+        if (!options.drawStatesFile.empty()) {
+            WriteDrawStates(options.drawStatesFile);
+        }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::cerr << "playtest: " << error.what() << '\n';

@@ -49,6 +49,8 @@ void ParseValue(const std::string& name, const std::string& value, Options& opti
         options.date = ParseDate(value);
     } else if (name == "--services") {
         options.servicesFile = value;
+    } else if (name == "--draw-states") {
+        options.drawStatesFile = value;
     } else {
         throw std::invalid_argument("there is no option " + name);
     }
@@ -58,7 +60,8 @@ void ParseValue(const std::string& name, const std::string& value, Options& opti
 
 const char* const Options::kUsage =
     "usage: playtest [--data DIR] [--seed N] [--size WxH] [--memory MB]\n"
-    "                [--date 2030-01-01T12:00:00] [--services FILE] [--no-render] [SCRIPT]";
+    "                [--date 2030-01-01T12:00:00] [--services FILE] [--draw-states FILE]\n"
+    "                [--no-render] [SCRIPT]";
 
 Options Options::Parse(const std::vector<std::string>& arguments) {
     Options options;

@@ -20,6 +20,8 @@ struct Options {
     DateTime date{2030, 1, 1, 12, 0, 0};
     std::string servicesFile;
     bool render = true;
+    /// Where the states that the run drew in are written at its end, a line each.
+    std::string drawStatesFile;
     std::string script;  ///< Empty for standard input.
 
     /// Throws `std::invalid_argument`.

@@ -26,6 +26,10 @@ void Graphics::Open(const DisplaySettings& settings) {
     Pipeline().Open(settings);
 }
 
+void Graphics::WarmUpInBackground(std::vector<DrawState> states) {
+    Pipeline().WarmUpInBackground(std::move(states));
+}
+
 Gpu* Graphics::Device() {
     return Pipeline().Device();
 }

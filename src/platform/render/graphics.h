@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/event.h"
 #include "platform/render/gpu/display.h"
+#include "platform/render/gpu/draw_state.h"
 #include "platform/render/resources.h"
 #include "platform/render/texture/bitmap.h"
 
@@ -43,6 +46,10 @@ public:
     /// for cameras. What renderers hold when they are added, active or not, is warmed without being
     /// asked.
     static void WarmUp(const Material& material, const RenderTexture* target = nullptr);
+    /// Spares the first frames that draw these states the driver's compiling, which threads of
+    /// their own do while the first scene is on show; the next scene waits for them, for a while
+    /// at most. Needs a display.
+    static void WarmUpInBackground(std::vector<DrawState> states);
 
     /// Sends what a renderer that `camera` sees needs for its draw, its mesh at the detail that the
     /// camera would pick and its textures, to the GPU ahead of its first draw, so that the first

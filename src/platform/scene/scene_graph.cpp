@@ -103,6 +103,14 @@ void SceneGraph::AddReadying(Readying readying) {
     _readyings.push_back(std::move(readying));
 }
 
+void SceneGraph::AddHold(std::function<bool()> isHolding) {
+    _holds.push_back(std::move(isHolding));
+}
+
+bool SceneGraph::IsHeld() const {
+    return std::ranges::any_of(_holds, [](const std::function<bool()>& hold) { return hold(); });
+}
+
 void SceneGraph::AskForScene(int index) {
     if (!_scenes.contains(index)) {
         throw std::out_of_range("There is no scene " + std::to_string(index));
@@ -112,7 +120,7 @@ void SceneGraph::AskForScene(int index) {
 
 void SceneGraph::AdvanceSceneSwitch() {
     _isBeginning = std::exchange(_isWaiting, false);
-    if (_askedIndex) {
+    if (_askedIndex && (_activeIndex < 0 || !IsHeld())) {
         StartSwitch(*std::exchange(_askedIndex, std::nullopt));
     }
     if (!_switch) {

@@ -27,7 +27,8 @@ using Readying = std::function<void(const std::vector<Component*>& components)>;
 /// A new scene is built a step a frame while the scene before it goes on, with the hooks of its
 /// components held back. Then the readyings have a number of frames, the same whatever they do, so
 /// that a run plays alike with and without a display. At the end of the last, the old scene ends
-/// and the new one begins. The first scene is built and begins at once.
+/// and the new one begins. The first scene is built and begins at once. A hold, such as the
+/// graphics' warming up, delays a switch's start by as many frames as it lasts.
 class SceneGraph {
 public:
     SceneObject& Create(std::string name, SceneObject* parent);
@@ -42,6 +43,9 @@ public:
 
     void Register(int index, std::function<SceneSteps()> steps);
     void AddReadying(Readying readying);
+    /// While any says so, a switch that is asked for waits to start, and the scene on show goes
+    /// on. Not for the first scene.
+    void AddHold(std::function<bool()> isHolding);
     /// Of each switch but the first.
     static constexpr int kReadyingFrames = 8;
     void AskForScene(int index);
@@ -77,6 +81,7 @@ private:
     void AbandonSwitch();
     void RunStep(const Action& step);
     bool IsReady() const;
+    bool IsHeld() const;
     std::vector<Component*> HeldBack() const;
     void Release(const std::vector<Component*>& built);
     void Retire(SceneObject& object);
@@ -92,6 +97,7 @@ private:
 
     std::map<int, std::function<SceneSteps()>> _scenes;
     std::vector<Readying> _readyings;
+    std::vector<std::function<bool()>> _holds;
     std::optional<int> _askedIndex;
     std::optional<Switch> _switch;
     bool _inStep = false;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -359,6 +360,43 @@ TEST_F(DrawingTest, WhatWaitsSwitchedOffIsCompiledBeforeItFirstShows) {
     const DrawStats stats = Graphics::Device()->TakeStats();
     EXPECT_EQ(stats.draws, 10 + kDrawsOfThePicture);
     EXPECT_EQ(stats.programsCompiled, 0);
+}
+
+TEST_F(DrawingTest, EachStateIsNotedOnceAndAListedOneIsCompiledBeforeTheNextSceneBegins) {
+    Add(shapes::Sphere(1), "toon", kRed);
+    RunFrames(2);
+    const std::vector<DrawState> drawn = Graphics::Device()->DrawnStates();
+    const auto toon = std::ranges::find(drawn, "toon", &DrawState::shader);
+    ASSERT_NE(toon, drawn.end());
+    EXPECT_FALSE(toon->target.isWindow) << "at Medium the cameras draw into a texture";
+    EXPECT_EQ(toon->layout, VertexLayout::Mesh);
+    RunFrames(1);
+    EXPECT_EQ(Graphics::Device()->DrawnStates().size(), drawn.size());
+
+    DrawState listed = *toon;
+    listed.shader = "paint";
+    DrawState multisampled = listed;
+    multisampled.target.multisampled = true;
+    multisampled.target.readableDepth = false;
+    stage->KeepAcrossScenes();
+    for (const int scene : {1, 2}) {
+        Scene::Register(scene, [] { Scene::Create("Next"); });
+    }
+    // The first scene begins at once, and the warm-up holds the next.
+    Scene::Load(1);
+    RunFrames(1);
+    Graphics::WarmUpInBackground({listed, multisampled});
+    Scene::Load(2);
+    constexpr int kMostFrames = 2000;
+    for (int frame = 0; frame < kMostFrames && Scene::ActiveIndex() != 2; ++frame) {
+        RunFrames(1);
+    }
+    ASSERT_EQ(Scene::ActiveIndex(), 2);
+    Graphics::Device()->TakeStats();
+    Add(shapes::Sphere(1), "paint", kGreen, {3, 0, 0});
+    RunFrames(2);
+
+    EXPECT_EQ(Graphics::Device()->TakeStats().programsCompiled, 0);
 }
 
 TEST_F(DrawingTest, AShaderThatDoesNotCompileNamesItsFile) {

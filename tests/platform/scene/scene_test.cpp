@@ -195,6 +195,29 @@ TEST_F(SceneTest, ASceneAskedForDuringABuildReplacesTheHalfBuiltOne) {
     EXPECT_EQ(Scene::ActiveIndex(), 2);
 }
 
+TEST_F(SceneTest, AHeldSwitchWaitsToStartWhileTheSceneOnShowGoesOnButTheFirstSceneDoesNot) {
+    bool isHolding = true;
+    Runtime::Service<SceneGraph>().AddHold([&] { return isHolding; });
+    int oldFrames = 0;
+    Scene::Register(0, [&] { AddTracer("old").onFrame = [&] { ++oldFrames; }; });
+    Scene::Load(0);
+    RunFrames(1);
+    ASSERT_EQ(Scene::ActiveIndex(), 0);
+    Scene::Register(1, [this] { AddTracer("new"); });
+    Scene::Load(1);
+    constexpr int kHeldFrames = 3 + SceneGraph::kReadyingFrames;
+    oldFrames = 0;
+    RunFrames(kHeldFrames);
+    EXPECT_EQ(Scene::Find("new"), nullptr);
+    EXPECT_EQ(Scene::ActiveIndex(), 0);
+    EXPECT_EQ(oldFrames, kHeldFrames);
+
+    isHolding = false;
+    RunFrames(1 + SceneGraph::kReadyingFrames);
+    EXPECT_EQ(Scene::ActiveIndex(), 1);
+    EXPECT_NE(Scene::Find("new"), nullptr);
+}
+
 TEST_F(SceneTest, TransformsFollowTheirParentsAndSurviveScaleZero) {
     SceneObject& parent = Scene::Create("parent");
     SceneObject& child = parent.AddChild("child", {0, 0, 1});

@@ -117,6 +117,37 @@ void Display::Present() const {
     }
 }
 
+std::unique_ptr<SharedContext> Display::ShareContext() {
+    constexpr int kSide = 16;
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    SDL_Window* window = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                          kSide, kSide, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    SDL_GLContext context = window != nullptr ? SDL_GL_CreateContext(window) : nullptr;
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    SDL_GL_MakeCurrent(_window, _context);
+    if (context == nullptr) {
+        Log::Error("No second context for compiling shaders ahead: {}", SDL_GetError());
+        if (window != nullptr) {
+            SDL_DestroyWindow(window);
+        }
+        return nullptr;
+    }
+    return std::make_unique<SharedContext>(window, context);
+}
+
+SharedContext::~SharedContext() {
+    SDL_GL_DeleteContext(_context);
+    SDL_DestroyWindow(_window);
+}
+
+bool SharedContext::MakeCurrent() {
+    return SDL_GL_MakeCurrent(_window, _context) == 0;
+}
+
+void SharedContext::Release() {
+    SDL_GL_MakeCurrent(nullptr, nullptr);
+}
+
 void Display::Open(const DisplaySettings& settings) {
     // Without a display SDL silently falls back to drivers that show nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();

@@ -7,6 +7,7 @@
 #include "platform/device/screen.h"
 #include "platform/render/gpu/gl.h"
 #include "platform/render/material/material.h"
+#include "platform/render/material/shader.h"
 #include "platform/render/mesh/mesh.h"
 #include "platform/render/mesh/normal_matrix.h"
 #include "platform/render/texture/render_texture.h"
@@ -73,7 +74,12 @@ Gpu::Gpu() : _lifetime(std::make_shared<bool>()), _white(MakeWhiteTexture()) {
 }
 
 void Gpu::SetTarget(const RenderTexture* target) {
+    _target = {.isWindow = target == nullptr};
     if (target != nullptr) {
+        const RenderTextureOptions& options = target->Options();
+        _target.hasDepth = options.hasDepth;
+        _target.multisampled = options.multisampled;
+        _target.readableDepth = options.readableDepth;
         target->BindAsTarget(*this);
         glViewport(0, 0, target->Width(), target->Height());
     } else {
@@ -113,6 +119,7 @@ void Gpu::Draw(const DrawCall& call) {
     _globals.SetVector(kBoundsSize, bounds.Size());
     Prepare(call);
     call.mesh->Buffers(*this).Draw(call.subMesh);
+    NoteDraw(VertexLayout::Mesh);
     ++_stats.draws;
     _stats.triangles += static_cast<int>(subMeshes[call.subMesh].size() / 3);
 }
@@ -122,8 +129,60 @@ void Gpu::Prepare(const DrawCall& call) {
     const std::array<const PropertyBlock*, 4> blocks{call.overrides, call.material, call.pass,
                                                      &_globals};
     _matrices.model = call.model;
-    ProgramFor(pass).Use(*this, _matrices, blocks);
+    const Program& program = ProgramFor(pass);
+    _preparedMaterial = &pass;
+    _preparedSamplers = std::min(program.SamplerCount(), kNotedUnits);
+    program.Use(*this, _matrices, blocks);
     ApplyState(pass.State(), IsMirroring(call.model));
+}
+
+void Gpu::BindTexture(int unit, const Texture& texture) {
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    texture.Bind(*this);
+    if (unit < kNotedUnits) {
+        _units.at(static_cast<std::size_t>(unit)) = SampledTexture::Of(texture);
+    }
+}
+
+void Gpu::NoteDraw(VertexLayout layout) {
+    if (_preparedMaterial == nullptr || !_drawnKeys.insert(KeyOfDraw(layout)).second) {
+        return;
+    }
+    const Material& material = *_preparedMaterial;
+    const RenderState& state = material.State();
+    DrawState drawn{.shader = material.GetShader().Name(),
+                    .keywords = {material.Keywords().begin(), material.Keywords().end()},
+                    .blend = state.blend,
+                    .depthTest = state.depthTest,
+                    .depthWrite = state.depthWrite,
+                    .target = _target,
+                    .layout = layout};
+    drawn.textures.assign(_units.begin(), _units.begin() + _preparedSamplers);
+    _drawnStates.push_back(std::move(drawn));
+}
+
+// Cheap enough for every draw: the words of `DrawState` folded into one number.
+std::uint64_t Gpu::KeyOfDraw(VertexLayout layout) const {
+    const RenderState& state = _preparedMaterial->State();
+    std::uint64_t bits = static_cast<std::uint64_t>(state.blend);
+    const auto add = [&bits](bool flag) { bits = (bits << 1U) | (flag ? 1U : 0U); };
+    for (const bool flag :
+         {state.depthTest, state.depthWrite, _target.isWindow, _target.hasDepth,
+          _target.multisampled, _target.readableDepth, layout == VertexLayout::Canvas}) {
+        add(flag);
+    }
+    for (int unit = 0; unit < _preparedSamplers; ++unit) {
+        const SampledTexture& texture = _units.at(static_cast<std::size_t>(unit));
+        for (const bool flag : {texture.isDepth, texture.isPowerOfTwoWide, texture.isPowerOfTwoHigh,
+                                texture.sampling.filter == TextureFilter::Nearest,
+                                texture.sampling.filter == TextureFilter::Mipmaps,
+                                texture.sampling.wrap == TextureWrap::Repeat}) {
+            add(flag);
+        }
+    }
+    constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15;
+    return (_preparedMaterial->ProgramKey() * kMix) ^ (bits * (kMix >> 1U)) ^
+           static_cast<std::uint64_t>(_preparedSamplers);
 }
 
 void Gpu::Submit() {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "platform/math/geometry.h"
+#include "platform/render/gpu/draw_state.h"
 #include "platform/render/gpu/program.h"
 #include "platform/render/texture/bitmap.h"
 
@@ -57,6 +61,14 @@ public:
     /// its own.
     void Prepare(const DrawCall& call);
 
+    /// Binds a texture to a sampler unit, and notes what the unit holds.
+    void BindTexture(int unit, const Texture& texture);
+    /// Notes the state of a draw, made from vertex arrays of `layout` with what the last `Prepare`
+    /// set, for `DrawnStates`.
+    void NoteDraw(VertexLayout layout);
+    /// Each state that has been drawn in, in the order first drawn.
+    const std::vector<DrawState>& DrawnStates() const { return _drawnStates; }
+
     /// Has the driver start on the draws so far, without waiting for it.
     static void Submit();
 
@@ -65,6 +77,10 @@ public:
 
 private:
     const Program& ProgramFor(const Material& material);
+    std::uint64_t KeyOfDraw(VertexLayout layout) const;
+
+    /// The most sampler units that a draw's state is told by.
+    static constexpr int kNotedUnits = 16;
 
     std::shared_ptr<const void> _lifetime;
     TexturePtr _white;
@@ -72,6 +88,13 @@ private:
     DrawMatrices _matrices;
     std::unordered_map<std::uint64_t, Program> _programs;
     DrawStats _stats;
+    DrawTarget _target;
+    /// Of the last `Prepare`, until the next.
+    const Material* _preparedMaterial = nullptr;
+    int _preparedSamplers = 0;
+    std::array<SampledTexture, kNotedUnits> _units{};
+    std::unordered_set<std::uint64_t> _drawnKeys;
+    std::vector<DrawState> _drawnStates;
 };
 
 }  // namespace overcoat

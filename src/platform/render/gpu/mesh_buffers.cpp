@@ -1,25 +1,11 @@
 #include "platform/render/gpu/mesh_buffers.h"
 
-#include <array>
-
 #include "platform/render/gpu/gl.h"
+#include "platform/render/gpu/vertex_layout.h"
 #include "platform/render/mesh/mesh_data.h"
 
 namespace overcoat {
 namespace {
-
-struct Attribute {
-    GLint floats;
-    std::size_t offset;
-};
-
-constexpr std::array<Attribute, 5> kAttributes{{
-    {3, offsetof(Vertex, position)},
-    {3, offsetof(Vertex, normal)},
-    {2, offsetof(Vertex, uv)},
-    {4, offsetof(Vertex, color)},
-    {3, offsetof(Vertex, finish)},
-}};
 
 template <typename T>
 void Fill(GLenum target, const std::vector<T>& items, GLenum usage) {
@@ -59,12 +45,7 @@ void MeshBuffers::Create(const Gpu& gpu) {
     glBindVertexArray(_vertexArray.Name());
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Name());
-    for (GLuint location = 0; location < kAttributes.size(); ++location) {
-        const Attribute& attribute = kAttributes[location];
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, attribute.floats, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(attribute.offset));
-    }
+    SetUpVertexAttributes(VertexLayout::Mesh);
 }
 
 }  // namespace overcoat

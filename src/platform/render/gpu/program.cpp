@@ -104,7 +104,7 @@ Program::Program(const Gpu& gpu, const Material& material) : _object(gpu, GlObje
     FindUniforms();
 }
 
-void Program::Use(const Gpu& gpu, const DrawMatrices& matrices,
+void Program::Use(Gpu& gpu, const DrawMatrices& matrices,
                   std::span<const PropertyBlock* const> blocks) const {
     glUseProgram(_object.Name());
     for (const Uniform& uniform : _uniforms) {
@@ -115,9 +115,9 @@ void Program::Use(const Gpu& gpu, const DrawMatrices& matrices,
         }
         const PropertyBlock::Property* property = FindIn(blocks, uniform.id);
         if (uniform.type == GL_SAMPLER_2D) {
-            glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(uniform.textureUnit));
-            (property != nullptr && property->texture ? *property->texture : gpu.WhiteTexture())
-                .Bind(gpu);
+            gpu.BindTexture(uniform.textureUnit, property != nullptr && property->texture
+                                                     ? *property->texture
+                                                     : gpu.WhiteTexture());
         } else {
             SetNumbers(uniform.location, uniform.type,
                        property != nullptr ? property->value : Vec4{});
@@ -150,6 +150,7 @@ void Program::FindUniforms() {
             }
         }
     }
+    _samplers = textureUnits;
 }
 
 }  // namespace overcoat

@@ -24,8 +24,10 @@ public:
 
     /// Makes it the program in use. Each uniform comes from the first of `blocks` that has it, or
     /// is zero.
-    void Use(const Gpu& gpu, const DrawMatrices& matrices,
+    void Use(Gpu& gpu, const DrawMatrices& matrices,
              std::span<const PropertyBlock* const> blocks) const;
+    /// Its sampler units, from 0 up.
+    int SamplerCount() const { return _samplers; }
 
 private:
     struct Uniform {
@@ -39,6 +41,7 @@ private:
 
     GlObject _object;
     std::vector<Uniform> _uniforms;
+    int _samplers = 0;
 };
 
 }  // namespace overcoat

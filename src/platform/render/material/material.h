@@ -39,6 +39,7 @@ public:
     void DisableKeyword(std::string_view keyword);
     bool IsKeywordEnabled(std::string_view keyword) const { return _keywords.contains(keyword); }
 
+    const std::map<std::string, int, std::less<>>& Keywords() const { return _keywords; }
     /// The keywords as lines of GLSL.
     std::string Defines() const;
     /// The same for materials with the same shader and keywords.

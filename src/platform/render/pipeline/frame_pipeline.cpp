@@ -28,6 +28,12 @@ std::vector<Camera*> LiveCamerasInOrder() {
 
 /// Of a frame in which renderers are warmed: seconds.
 constexpr double kWarmingShare = 0.012;
+/// Of each frame while the listed states are warmed up in the background: seconds.
+constexpr double kBackgroundShare = 0.010;
+/// Compiling takes most of a core, and the frames need the rest.
+constexpr int kWarmingThreads = 3;
+/// The longest that the warm-up holds a switch of scenes, from its start.
+constexpr std::chrono::seconds kLongestHold{8};
 
 void AnnouncePreRender() {
     for (const Camera* camera : LiveCamerasInOrder()) {
@@ -55,6 +61,7 @@ void FramePipeline::Open(const DisplaySettings& settings) {
         _madeBeforeFrame = Runtime::Service<SceneGraph>().ComponentsCreated() + 1;
     });
     Runtime::OnPhase(FramePhase::Drawing, [this] {
+        AdvanceBackgroundWarmUp();
         if (Runtime::Service<SceneGraph>().IsSceneBeginning()) {
             _beginning = Beginning::Components;
             _preparedCameras = 0;
@@ -215,6 +222,30 @@ void FramePipeline::FollowWindow() {
     if (_display->Shape() != _shape) {
         _shape = _display->Shape();
         shapeChanged(_shape);
+    }
+}
+
+void FramePipeline::WarmUpInBackground(std::vector<DrawState> states) {
+    if (_backgroundWarmUp) {
+        throw std::logic_error("The graphics are warming up already");
+    }
+    _backgroundWarmUp = std::make_unique<BackgroundWarmUp>(_display.value(), _gpu.value(),
+                                                           std::move(states), kWarmingThreads);
+    _backgroundWarmUpStart = std::chrono::steady_clock::now();
+    // Frames that are not drawn wait for nothing.
+    Runtime::Service<SceneGraph>().AddHold([this] {
+        return _backgroundWarmUp && !skipsFrames &&
+               std::chrono::steady_clock::now() - _backgroundWarmUpStart < kLongestHold;
+    });
+}
+
+void FramePipeline::AdvanceBackgroundWarmUp() {
+    if (!_backgroundWarmUp) {
+        return;
+    }
+    _backgroundWarmUp->Advance(kBackgroundShare);
+    if (_backgroundWarmUp->IsDone()) {
+        _backgroundWarmUp.reset();
     }
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "platform/core/event.h"
 #include "platform/render/gpu/display.h"
 #include "platform/render/gpu/gpu.h"
+#include "platform/render/pipeline/background_warm_up.h"
 #include "platform/render/pipeline/shader_warmer.h"
 #include "platform/render/resources.h"
 
@@ -34,6 +37,9 @@ public:
     void DrawFrame();
     void DrawCamera(Camera& camera, const Material* replacement);
     void WarmUp(const Material& material, const RenderTexture* target);
+    /// Compiles what the states need on threads of their own and then on the display's context, a
+    /// share of each frame; meanwhile a switch of scenes waits, for a while at most.
+    void WarmUpInBackground(std::vector<DrawState> states);
 
     bool skipsFrames = false;
     Event<Gpu&, const View&> afterOpaque;
@@ -59,6 +65,7 @@ private:
     void MakeSceneTarget();
     void DrawWindowCameras(const std::vector<Camera*>& cameras);
     void ShowSceneTarget();
+    void AdvanceBackgroundWarmUp();
     /// Follows the window's size, and tells of a change of its shape.
     void FollowWindow();
 
@@ -76,6 +83,9 @@ private:
     /// The creation order of the first component made in this frame, until the frame is drawn.
     std::uint64_t _madeBeforeFrame = std::numeric_limits<std::uint64_t>::max();
     bool _isPreparing = false;
+    /// Ends before the display.
+    std::unique_ptr<BackgroundWarmUp> _backgroundWarmUp;
+    std::chrono::steady_clock::time_point _backgroundWarmUpStart;
 };
 
 }  // namespace overcoat

@@ -30,6 +30,8 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     Sampling GetSampling() const { return _sampling; }
+    /// Holds a render texture's depth.
+    bool IsDepth() const { return _format == Format::Depth; }
 
     /// Replaces a part, whose place counts from the top left as in a `Bitmap`. Throws when it does
     /// not fit.

@@ -8,6 +8,7 @@
 #include "platform/render/components/camera.h"
 #include "platform/render/gpu/gl.h"
 #include "platform/render/gpu/gpu.h"
+#include "platform/render/gpu/vertex_layout.h"
 #include "platform/render/material/material.h"
 #include "platform/render/texture/texture.h"
 #include "platform/ui/canvas.h"
@@ -16,10 +17,9 @@
 namespace overcoat::ui {
 namespace {
 
-// The vertex layout of shaders/include/common.glsl.
-constexpr GLuint kPositionAttribute = 0;
-constexpr GLuint kUvAttribute = 2;
-constexpr GLuint kColorAttribute = 3;
+static_assert(sizeof(DrawList::Vertex) == sizeof(CanvasVertex));
+static_assert(offsetof(DrawList::Vertex, corner.uv) == offsetof(CanvasVertex, uv));
+static_assert(offsetof(DrawList::Vertex, color) == offsetof(CanvasVertex, color));
 
 /// Just in front of the far plane, so that whatever a camera drew stays in front.
 constexpr float kBackdropDepth = 0.99999F;
@@ -49,12 +49,6 @@ std::vector<const Canvas*> SeenIn(const View& view, CanvasSpace space,
         }
     }
     return seen;
-}
-
-void SetAttribute(GLuint attribute, GLint count, GLenum type, std::size_t offset) {
-    glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, count, type, type == GL_UNSIGNED_BYTE ? GL_TRUE : GL_FALSE,
-                          sizeof(DrawList::Vertex), reinterpret_cast<const void*>(offset));
 }
 
 }  // namespace
@@ -127,12 +121,12 @@ void CanvasRenderer::Flush(Gpu& gpu, const Mat4& toClip, bool depthTest) {
     _material->State().depthTest = depthTest;
     gpu.SetViewProjection(toClip);
     gpu.Prepare({.material = _material.get()});
-    // The shader's only sampler reads the first texture unit.
-    glActiveTexture(GL_TEXTURE0);
     GLint first = 0;
     for (const DrawList::Run& run : _list.runs) {
-        run.texture->Bind(gpu);
+        // The shader's only sampler reads the first texture unit.
+        gpu.BindTexture(0, *run.texture);
         glDrawArrays(GL_TRIANGLES, first, run.vertexCount);
+        gpu.NoteDraw(VertexLayout::Canvas);
         first += run.vertexCount;
     }
     glBindVertexArray(0);
@@ -150,9 +144,7 @@ void CanvasRenderer::Upload(const Gpu& gpu) {
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Name());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_list.vertices.size() * sizeof(Vertex)),
                  _list.vertices.data(), GL_STREAM_DRAW);
-    SetAttribute(kPositionAttribute, 2, GL_FLOAT, offsetof(Vertex, corner.position));
-    SetAttribute(kUvAttribute, 2, GL_FLOAT, offsetof(Vertex, corner.uv));
-    SetAttribute(kColorAttribute, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    SetUpVertexAttributes(VertexLayout::Canvas);
 }
 
 }  // namespace overcoat::ui

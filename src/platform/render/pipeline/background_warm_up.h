@@ -1,0 +1,50 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "platform/render/gpu/display.h"
+#include "platform/render/pipeline/state_replay.h"
+
+namespace overcoat {
+
+/// Spares a first start the driver's compiling. Threads of their own, each on a context that shares
+/// the display's, draw a list of draw states once, so that the driver compiles them and keeps what
+/// it made in its cache; the display's context then draws each state that a thread has done, a
+/// share of each frame, taking from the cache what it would otherwise compile in the middle of
+/// play.
+class BackgroundWarmUp {
+public:
+    /// Starts at most `threads` threads; with none, the display's context compiles all itself.
+    BackgroundWarmUp(Display& display, Gpu& gpu, std::vector<DrawState> states, int threads);
+    BackgroundWarmUp(const BackgroundWarmUp&) = delete;
+    BackgroundWarmUp& operator=(const BackgroundWarmUp&) = delete;
+    /// Waits for each thread to finish the state that it is drawing.
+    ~BackgroundWarmUp();
+
+    /// On the display's thread: draws the states that the threads are done with until `seconds`
+    /// have passed, at least one if any is ready.
+    void Advance(double seconds);
+    /// Once the display's context has drawn every state.
+    bool IsDone() const { return _nextOnDisplay == _states.size(); }
+
+private:
+    void Work(SharedContext& context);
+
+    Gpu& _gpu;
+    std::vector<DrawState> _states;
+    std::vector<MaterialPtr> _materials;  ///< Only read once the threads run.
+    std::unique_ptr<std::atomic<bool>[]> _drawnByThread;
+    std::atomic<std::size_t> _nextForThreads = 0;
+    std::atomic<bool> _isStopping = false;
+    std::size_t _nextOnDisplay = 0;
+    std::optional<StateReplay> _displayReplay;
+    std::vector<std::unique_ptr<SharedContext>> _contexts;
+    std::vector<std::thread> _threads;
+};
+
+}  // namespace overcoat
