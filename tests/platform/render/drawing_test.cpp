@@ -264,6 +264,29 @@ TEST_F(DrawingTest, ShadowsFollowTheirCastersAndAreNotDrawnAgainWhileThoseRest) 
     EXPECT_THAT(SeenAt(shadow), LooksLike(shade * lit));
 }
 
+TEST_F(DrawingTest, ACameraThatComesOnOverTheSameCastersTakesTheMapThatWasDrawnLast) {
+    const Vec3 shadow = AddRoofOverFloor();
+    SceneObject& roof = *stage->Children().back();
+    RunFrames(1);
+    const RenderTexturePtr picture = RenderTexture::Create(kSize, kSize, {.hasDepth = true});
+    SceneObject& above = stage->AddChild("Second", {0, 30, 0});
+    above.SetEulerAngles({90, 0, 0});
+    Camera& second =
+        above.Add<Camera>(Camera::Settings{.orthographicSize = 10, .background = Color::Black()});
+    second.SetTargetTexture(picture);
+    Graphics::Device()->TakeStats();
+    RunFrames(1);
+    EXPECT_EQ(Graphics::Device()->TakeStats().draws, 2 * 2 + kDrawsOfThePicture)
+        << "no caster is drawn again";
+    const Vec3 pixel = second.WorldToScreenPoint(shadow);
+    EXPECT_THAT(PixelOf(picture->Read(), FloorToInt(pixel.x), kSize - 1 - FloorToInt(pixel.y)),
+                LooksLike(SeenAt(shadow)));
+
+    // Each draws its own once the casters move, and leaves the other's alone.
+    roof.SetPosition({50, 8, 0});
+    EXPECT_THAT(SeenAt(shadow), LooksLike(SeenAt(-shadow)));
+}
+
 TEST_F(DrawingTest, ANewSceneShowsAfterItsWarmingEveryCamerasShadowsAndItsInterfaceAFrameEach) {
     AddRoofOverFloor();
     SceneObject& above = stage->AddChild("Camera above", {0, 30, 0});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/core/runtime.h"
 #include "platform/render/command_list.h"
 #include "platform/render/components/renderer.h"
 #include "platform/render/gpu/gpu.h"
@@ -31,6 +32,20 @@ Rect Grown(const Rect& area, int texels) {
     const float grown = static_cast<float>(texels) / kSize;
     return {{std::max(area.min.x - grown, 0.0F), std::max(area.min.y - grown, 0.0F)},
             {std::min(area.max.x + grown, 1.0F), std::min(area.max.y + grown, 1.0F)}};
+}
+
+/// What the first pass of the blur writes and the second reads, shared by every map: made anew for
+/// each, its 4 MiB of clearing cost 3 to 4 ms. Only what the first pass writes is read.
+struct BlurScratch {
+    RenderTexturePtr across;
+};
+
+const RenderTexturePtr& Scratch() {
+    RenderTexturePtr& across = Runtime::Service<BlurScratch>().across;
+    if (!across) {
+        across = RenderTexture::Create(kSize, kSize);
+    }
+    return across;
 }
 
 /// Blurs only `area` of the map, since a caster's shadow goes no further.
@@ -65,8 +80,27 @@ void ShadowMap::Update(Gpu& gpu, std::span<Renderer* const> casters, const View&
         _texture = RenderTexture::Create(1, 1);
         return;
     }
+    // Two cameras that see the same casters, such as the menu's and the screen's in it, which
+    // come on together, have the same map: its fit and its meshes follow the casters alone.
+    Drawn& last = Runtime::Service<Drawn>();
+    const RenderTexturePtr drawn = last.texture.lock();
+    if (drawn && last.casters == _casters && last.toLight == toLight) {
+        std::erase_if(last.shared, [](const auto& texture) { return texture.expired(); });
+        last.shared.emplace_back(drawn);
+        _texture = drawn;
+        _matrix = last.matrix;
+        _heightSpan = last.heightSpan;
+        _covered = last.covered;
+        return;
+    }
     Fit(casters);
     Draw(gpu, casters, view);
+    last.casters = _casters;
+    last.toLight = toLight;
+    last.texture = _texture;
+    last.matrix = _matrix;
+    last.heightSpan = _heightSpan;
+    last.covered = _covered;
 }
 
 void ShadowMap::Apply(Gpu& gpu, float distance) const {
@@ -99,7 +133,10 @@ void ShadowMap::Fit(std::span<Renderer* const> casters) {
 }
 
 void ShadowMap::Draw(Gpu& gpu, std::span<Renderer* const> casters, const View& view) {
-    if (_texture->Width() != kSize) {
+    const auto& shared = Runtime::Service<Drawn>().shared;
+    const bool isShared = std::ranges::any_of(
+        shared, [this](const auto& texture) { return texture.lock() == _texture; });
+    if (_texture->Width() != kSize || isShared) {
         _texture = RenderTexture::Create(kSize, kSize);
     }
     gpu.SetTarget(_texture.get());
@@ -119,7 +156,7 @@ void ShadowMap::Draw(Gpu& gpu, std::span<Renderer* const> casters, const View& v
             }
         }
     }
-    const RenderTexturePtr across = RenderTexture::Create(kSize, kSize);
+    const RenderTexturePtr& across = Scratch();
     // A small stage covers a little of the map, whose texels are no smaller than the least. The
     // second pass reads the first's up to its reach beyond what it writes, and the rest of the map
     // keeps its clear.

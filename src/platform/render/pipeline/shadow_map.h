@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -30,6 +31,18 @@ private:
         std::uint32_t transformVersion;
 
         bool operator==(const Caster&) const = default;
+    };
+
+    /// The map that was drawn last, of any camera, and the textures that several maps hold,
+    /// which a map that is drawn again leaves to the others.
+    struct Drawn {
+        std::vector<Caster> casters;
+        Vec3 toLight;
+        std::weak_ptr<RenderTexture> texture;
+        Mat4 matrix;
+        float heightSpan = 1.0F;
+        Rect covered;
+        std::vector<std::weak_ptr<RenderTexture>> shared;
     };
 
     void Fit(std::span<Renderer* const> casters);
