@@ -32,10 +32,15 @@ void Driver::RunFrame() {
     }
     const int faults = Log::FaultCount();
     beforeFrame();
-    const auto start = std::chrono::steady_clock::now();
-    _runtime.RunFrame(kFrameSeconds);
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    _frameSeconds.push_back(spent.count());
+    // The frames that a hold keeps the game from are timed but not counted, so that a script plays
+    // alike however long it is held.
+    bool hasRun = false;
+    while (!hasRun) {
+        const auto start = std::chrono::steady_clock::now();
+        hasRun = _runtime.RunFrame(kFrameSeconds);
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        _frameSeconds.push_back(spent.count());
+    }
     if (Log::FaultCount() != faults) {
         throw std::runtime_error(Log::LastFault());
     }

@@ -58,11 +58,15 @@ Runtime::~Runtime() {
     current = nullptr;
 }
 
-void Runtime::RunFrame(float seconds) {
+bool Runtime::RunFrame(float seconds) {
     auto& hooks = Service<HookLists>();
     auto& scheduler = Service<Scheduler>();
     auto& graph = Service<SceneGraph>();
 
+    if (graph.IsSwitchHeld()) {
+        RunPhase(FramePhase::Drawing);
+        return false;
+    }
     Service<FrameClock>().BeginFrame(seconds);
     graph.AdvanceSceneSwitch();
     hooks.RunFirstFrameHooks();
@@ -84,6 +88,7 @@ void Runtime::RunFrame(float seconds) {
     graph.CompleteSceneSwitch();
     graph.DestroyDoomed();
     BrokenContent::ThrowIfHeld();
+    return true;
 }
 
 void Runtime::RunPhysicsSteps() {

@@ -45,8 +45,9 @@ public:
     /// Ends the scene's objects without their hooks, then the services, youngest first.
     ~Runtime();
 
-    /// Runs one frame that covers `seconds` of real time.
-    void RunFrame(float seconds);
+    /// Runs one frame that covers `seconds` of real time. False when a scene switch's hold kept
+    /// the game from it and only the drawing ran (`SceneGraph::AddHold`).
+    bool RunFrame(float seconds);
 
     static bool Exists();
     static const RuntimeOptions& Options();

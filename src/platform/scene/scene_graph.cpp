@@ -107,8 +107,9 @@ void SceneGraph::AddHold(std::function<bool()> isHolding) {
     _holds.push_back(std::move(isHolding));
 }
 
-bool SceneGraph::IsHeld() const {
-    return std::ranges::any_of(_holds, [](const std::function<bool()>& hold) { return hold(); });
+bool SceneGraph::IsSwitchHeld() const {
+    return _askedIndex && _activeIndex >= 0 &&
+           std::ranges::any_of(_holds, [](const std::function<bool()>& hold) { return hold(); });
 }
 
 void SceneGraph::AskForScene(int index) {
@@ -120,7 +121,7 @@ void SceneGraph::AskForScene(int index) {
 
 void SceneGraph::AdvanceSceneSwitch() {
     _isBeginning = std::exchange(_isWaiting, false);
-    if (_askedIndex && (_activeIndex < 0 || !IsHeld())) {
+    if (_askedIndex && !IsSwitchHeld()) {
         StartSwitch(*std::exchange(_askedIndex, std::nullopt));
     }
     if (!_switch) {

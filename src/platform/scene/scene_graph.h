@@ -28,7 +28,7 @@ using Readying = std::function<void(const std::vector<Component*>& components)>;
 /// components held back. Then the readyings have a number of frames, the same whatever they do, so
 /// that a run plays alike with and without a display. At the end of the last, the old scene ends
 /// and the new one begins. The first scene is built and begins at once. A hold, such as the
-/// graphics' warming up, delays a switch's start by as many frames as it lasts.
+/// graphics' warming up, holds the frames before a switch's start.
 class SceneGraph {
 public:
     SceneObject& Create(std::string name, SceneObject* parent);
@@ -43,9 +43,11 @@ public:
 
     void Register(int index, std::function<SceneSteps()> steps);
     void AddReadying(Readying readying);
-    /// While any says so, a switch that is asked for waits to start, and the scene on show goes
-    /// on. Not for the first scene.
+    /// While any says so, a switch that is asked for waits to start, and the frames are held: the
+    /// game stands still, its clock too, and only the drawing goes on, so that a run plays alike
+    /// however long it is held. Not for the first scene.
     void AddHold(std::function<bool()> isHolding);
+    bool IsSwitchHeld() const;
     /// Of each switch but the first.
     static constexpr int kReadyingFrames = 8;
     void AskForScene(int index);
@@ -81,7 +83,6 @@ private:
     void AbandonSwitch();
     void RunStep(const Action& step);
     bool IsReady() const;
-    bool IsHeld() const;
     std::vector<Component*> HeldBack() const;
     void Release(const std::vector<Component*>& built);
     void Retire(SceneObject& object);

@@ -195,7 +195,7 @@ TEST_F(SceneTest, ASceneAskedForDuringABuildReplacesTheHalfBuiltOne) {
     EXPECT_EQ(Scene::ActiveIndex(), 2);
 }
 
-TEST_F(SceneTest, AHeldSwitchWaitsToStartWhileTheSceneOnShowGoesOnButTheFirstSceneDoesNot) {
+TEST_F(SceneTest, AHeldSwitchHoldsTheGameStillButNotTheFirstScene) {
     bool isHolding = true;
     Runtime::Service<SceneGraph>().AddHold([&] { return isHolding; });
     int oldFrames = 0;
@@ -203,14 +203,15 @@ TEST_F(SceneTest, AHeldSwitchWaitsToStartWhileTheSceneOnShowGoesOnButTheFirstSce
     Scene::Load(0);
     RunFrames(1);
     ASSERT_EQ(Scene::ActiveIndex(), 0);
+    EXPECT_GT(oldFrames, 0) << "only a switch is held";
     Scene::Register(1, [this] { AddTracer("new"); });
     Scene::Load(1);
-    constexpr int kHeldFrames = 3 + SceneGraph::kReadyingFrames;
     oldFrames = 0;
-    RunFrames(kHeldFrames);
+    const float clock = Time::Now();
+    RunFrames(3 + SceneGraph::kReadyingFrames);
     EXPECT_EQ(Scene::Find("new"), nullptr);
-    EXPECT_EQ(Scene::ActiveIndex(), 0);
-    EXPECT_EQ(oldFrames, kHeldFrames);
+    EXPECT_EQ(oldFrames, 0);
+    EXPECT_EQ(Time::Now(), clock);
 
     isHolding = false;
     RunFrames(1 + SceneGraph::kReadyingFrames);

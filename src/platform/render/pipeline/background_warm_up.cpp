@@ -1,5 +1,9 @@
 #include "platform/render/pipeline/background_warm_up.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <exception>
 
@@ -9,12 +13,25 @@
 #include "platform/render/material/material.h"
 
 namespace overcoat {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// The driver writes its cache on a thread of its own, so a state that was just compiled may not
+/// be found there yet; its compiling again would take a whole frame and more.
+constexpr Clock::duration kCacheWriting = std::chrono::milliseconds(250);
+
+std::int64_t Ticks(Clock::time_point time) {
+    return time.time_since_epoch().count();
+}
+
+}  // namespace
 
 BackgroundWarmUp::BackgroundWarmUp(Display& display, Gpu& gpu, std::vector<DrawState> states,
                                    int threads)
     : _gpu(gpu),
       _states(std::move(states)),
-      _drawnByThread(std::make_unique<std::atomic<bool>[]>(_states.size())) {
+      _drawnByThreadAt(std::make_unique<std::atomic<std::int64_t>[]>(_states.size())) {
     for (const DrawState& state : _states) {
         try {
             _materials.push_back(StateReplay::MaterialFor(state));
@@ -30,8 +47,10 @@ BackgroundWarmUp::BackgroundWarmUp(Display& display, Gpu& gpu, std::vector<DrawS
     }
     if (_contexts.empty()) {
         _nextForThreads = _states.size();
+        // The display's context compiles all itself, at once.
+        const std::int64_t longAgo = Ticks(Clock::now() - kCacheWriting);
         for (std::size_t state = 0; state < _states.size(); ++state) {
-            _drawnByThread[state] = true;
+            _drawnByThreadAt[state] = longAgo;
         }
     }
     for (const std::unique_ptr<SharedContext>& context : _contexts) {
@@ -44,14 +63,20 @@ BackgroundWarmUp::~BackgroundWarmUp() {
     for (std::thread& thread : _threads) {
         thread.join();
     }
+    // Each thread had a heap of its own, which would keep what compiling took, some megabytes,
+    // after the thread has ended.
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void BackgroundWarmUp::Advance(double seconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                        std::chrono::duration<double>(seconds));
     if (!_displayReplay && !IsDone()) {
         _displayReplay.emplace(_gpu);
     }
-    while (!IsDone() && _drawnByThread[_nextOnDisplay]) {
+    while (!IsDone() && IsCached(_nextOnDisplay)) {
         const std::size_t index = _nextOnDisplay++;
         if (_materials[index]) {
             try {
@@ -60,13 +85,18 @@ void BackgroundWarmUp::Advance(double seconds) {
                 Log::Error("A listed draw state cannot be drawn: {}", error.what());
             }
         }
-        if (std::chrono::steady_clock::now() >= end) {
+        if (Clock::now() >= end) {
             break;
         }
     }
     if (IsDone()) {
         _displayReplay.reset();
     }
+}
+
+bool BackgroundWarmUp::IsCached(std::size_t state) const {
+    const std::int64_t drawnAt = _drawnByThreadAt[state];
+    return drawnAt != 0 && Ticks(Clock::now()) - drawnAt >= kCacheWriting.count();
 }
 
 // Its errors show on the display's context, which draws the same states. A thread whose context
@@ -88,7 +118,7 @@ void BackgroundWarmUp::Work(SharedContext& context) {
                 } catch (const std::exception&) {
                 }
             }
-            _drawnByThread[index] = true;
+            _drawnByThreadAt[index] = Ticks(Clock::now());
         }
     }
     if (isCurrent) {

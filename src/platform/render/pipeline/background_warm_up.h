@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -34,11 +35,14 @@ public:
 
 private:
     void Work(SharedContext& context);
+    /// Whether the driver has had the time to keep what a thread compiled for the state.
+    bool IsCached(std::size_t state) const;
 
     Gpu& _gpu;
     std::vector<DrawState> _states;
     std::vector<MaterialPtr> _materials;  ///< Only read once the threads run.
-    std::unique_ptr<std::atomic<bool>[]> _drawnByThread;
+    /// Of each state, when a thread drew it, in ticks of the steady clock; 0 until then.
+    std::unique_ptr<std::atomic<std::int64_t>[]> _drawnByThreadAt;
     std::atomic<std::size_t> _nextForThreads = 0;
     std::atomic<bool> _isStopping = false;
     std::size_t _nextOnDisplay = 0;
