@@ -17,9 +17,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// The driver writes its cache on a thread of its own, so a state that was just compiled may not
-/// be found there yet; its compiling again would take a whole frame and more.
-constexpr Clock::duration kCacheWriting = std::chrono::milliseconds(250);
+/// The driver writes its cache on a thread of its own, behind what the threads compiled before, so
+/// a state that was just compiled may not be found there yet, and its compiling again takes a whole
+/// frame and more: a quarter of a second after it was compiled, some were still missing.
+constexpr Clock::duration kCacheWriting = std::chrono::milliseconds(1500);
 
 std::int64_t Ticks(Clock::time_point time) {
     return time.time_since_epoch().count();
