@@ -34,20 +34,6 @@ Rect Grown(const Rect& area, int texels) {
             {std::min(area.max.x + grown, 1.0F), std::min(area.max.y + grown, 1.0F)}};
 }
 
-/// What the first pass of the blur writes and the second reads, shared by every map: made anew for
-/// each, its 4 MiB of clearing cost 3 to 4 ms. Only what the first pass writes is read.
-struct BlurScratch {
-    RenderTexturePtr across;
-};
-
-const RenderTexturePtr& Scratch() {
-    RenderTexturePtr& across = Runtime::Service<BlurScratch>().across;
-    if (!across) {
-        across = RenderTexture::Create(kSize, kSize);
-    }
-    return across;
-}
-
 /// Blurs only `area` of the map, since a caster's shadow goes no further.
 void Blur(const RenderTexturePtr& source, const RenderTexturePtr& target, Vec3 direction,
           const Rect& area) {
@@ -156,7 +142,9 @@ void ShadowMap::Draw(Gpu& gpu, std::span<Renderer* const> casters, const View& v
             }
         }
     }
-    const RenderTexturePtr& across = Scratch();
+    // Only what the first pass writes is read, so it need not start clear: clearing its 4 MiB
+    // took 3 to 4 ms.
+    const RenderTexturePtr across = RenderTexture::Create(kSize, kSize, {.isScratch = true});
     // A small stage covers a little of the map, whose texels are no smaller than the least. The
     // second pass reads the first's up to its reach beyond what it writes, and the rest of the map
     // keeps its clear.

@@ -16,6 +16,7 @@ constexpr GLsizei kSamples = 4;
 
 RenderTexture::RenderTexture(int width, int height, const RenderTextureOptions& options)
     : Texture(width, height, options.sampling), _options(options) {
+    _startsClear = !options.isScratch;
     if (options.readableDepth && options.multisampled) {
         throw std::invalid_argument("Multisampled depth cannot be read");
     }

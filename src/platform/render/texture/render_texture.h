@@ -11,10 +11,13 @@ struct RenderTextureOptions {
     Sampling sampling;
     /// Keeps depth in a texture that shaders can read (`DepthTexture`); not with `multisampled`.
     bool readableDepth = false;
+    /// Starts with whatever the driver gives, for a texture whose texels are drawn before they
+    /// are read.
+    bool isScratch = false;
 };
 
-/// A texture that cameras and command lists draw into. It starts transparent black and keeps what
-/// is not drawn over.
+/// A texture that cameras and command lists draw into. It starts transparent black, unless it is
+/// scratch, and keeps what is not drawn over.
 class RenderTexture : public Texture {
 public:
     RenderTexture(int width, int height, const RenderTextureOptions& options);

@@ -134,7 +134,7 @@ void Texture::Allocate(const Gpu& gpu) const {
     glTexStorage2D(GL_TEXTURE_2D, LevelCount(), isDepth ? GL_DEPTH_COMPONENT24 : GL_RGBA8, _width,
                    _height);
     ApplySampling(_sampling);
-    if (_unsent.empty() && !isDepth) {
+    if (_unsent.empty() && !isDepth && _startsClear) {
         ClearBound(_width, _height);
     }
 }

@@ -51,6 +51,8 @@ protected:
 
     unsigned GlName() const { return _object.Name(); }
 
+    bool _startsClear = true;  ///< With transparent black, when nothing is sent before.
+
 private:
     struct Patch {
         Bitmap pixels;
