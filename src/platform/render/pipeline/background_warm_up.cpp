@@ -21,9 +21,6 @@ using Clock = std::chrono::steady_clock;
 /// a state that was just compiled may not be found there yet, and its compiling again takes a whole
 /// frame and more: a quarter of a second after it was compiled, some were still missing.
 constexpr Clock::duration kCacheWriting = std::chrono::milliseconds(1500);
-/// A state that a thread drew in less than this was found in the cache, and is there for the
-/// display's context at once.
-constexpr Clock::duration kFoundInCache = std::chrono::milliseconds(20);
 
 std::int64_t Ticks(Clock::time_point time) {
     return time.time_since_epoch().count();
@@ -115,7 +112,6 @@ void BackgroundWarmUp::Work(SharedContext& context) {
         }
         for (std::size_t index = _nextForThreads++; index < _states.size() && !_isStopping;
              index = _nextForThreads++) {
-            const Clock::time_point start = Clock::now();
             if (replay && _materials[index]) {
                 try {
                     replay->Draw(_states[index], *_materials[index]);
@@ -123,9 +119,7 @@ void BackgroundWarmUp::Work(SharedContext& context) {
                 } catch (const std::exception&) {
                 }
             }
-            const Clock::time_point end = Clock::now();
-            _drawnByThreadAt[index] =
-                Ticks(end - start < kFoundInCache ? end - kCacheWriting : end);
+            _drawnByThreadAt[index] = Ticks(Clock::now());
         }
     }
     if (isCurrent) {
