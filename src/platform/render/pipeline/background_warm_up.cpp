@@ -4,6 +4,7 @@
 #include <malloc.h>
 #endif
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 
@@ -19,8 +20,12 @@ using Clock = std::chrono::steady_clock;
 
 /// The driver writes its cache on a thread of its own, behind what the threads compiled before, so
 /// a state that was just compiled may not be found there yet, and its compiling again takes a whole
-/// frame and more: a quarter of a second after it was compiled, some were still missing.
-constexpr Clock::duration kCacheWriting = std::chrono::milliseconds(1500);
+/// frame and more. Waiting longer than this found no more: a state or two was compiled again as
+/// often after 6 s as after 0.3 s.
+constexpr Clock::duration kCacheWriting = std::chrono::milliseconds(500);
+/// A thread that takes longer than this over a state compiled it, rather than reading it from the
+/// cache, which leaves nothing to wait for.
+constexpr Clock::duration kLongestRead = std::chrono::milliseconds(20);
 
 std::int64_t Ticks(Clock::time_point time) {
     return time.time_since_epoch().count();
@@ -32,13 +37,29 @@ BackgroundWarmUp::BackgroundWarmUp(Display& display, Gpu& gpu, std::vector<DrawS
                                    int threads)
     : _gpu(gpu),
       _states(std::move(states)),
-      _drawnByThreadAt(std::make_unique<std::atomic<std::int64_t>[]>(_states.size())) {
+      _cachedAt(std::make_unique<std::atomic<std::int64_t>[]>(_states.size())) {
+    // The interface's program is the display's from the loading screen's first frame on, and the
+    // display's context found none of its other states that the threads compiled in the cache, and
+    // compiled each again, 25 to 51 ms in a frame: it compiles them itself, behind that first
+    // frame.
+    const auto isInterface = [](const DrawState& state) {
+        return state.layout == VertexLayout::Canvas;
+    };
+    const auto threadsFirst = std::stable_partition(_states.begin(), _states.end(), isInterface);
+    const auto interfaceStates = static_cast<std::size_t>(threadsFirst - _states.begin());
     for (const DrawState& state : _states) {
         try {
             _materials.push_back(StateReplay::MaterialFor(state));
         } catch (const std::exception& error) {
             Log::Error("A listed draw state has no material: {}", error.what());
             _materials.push_back(nullptr);
+        }
+    }
+    _nextForThreads = interfaceStates;
+    if (interfaceStates > 0) {
+        _displayReplay.emplace(_gpu);
+        while (_nextOnDisplay < interfaceStates) {
+            DrawOnDisplay(_nextOnDisplay++);
         }
     }
     for (int thread = 0; thread < threads; ++thread) {
@@ -49,9 +70,9 @@ BackgroundWarmUp::BackgroundWarmUp(Display& display, Gpu& gpu, std::vector<DrawS
     if (_contexts.empty()) {
         _nextForThreads = _states.size();
         // The display's context compiles all itself, at once.
-        const std::int64_t longAgo = Ticks(Clock::now() - kCacheWriting);
+        const std::int64_t now = Ticks(Clock::now());
         for (std::size_t state = 0; state < _states.size(); ++state) {
-            _drawnByThreadAt[state] = longAgo;
+            _cachedAt[state] = now;
         }
     }
     for (const std::unique_ptr<SharedContext>& context : _contexts) {
@@ -78,14 +99,7 @@ void BackgroundWarmUp::Advance(double seconds) {
         _displayReplay.emplace(_gpu);
     }
     while (!IsDone() && IsCached(_nextOnDisplay)) {
-        const std::size_t index = _nextOnDisplay++;
-        if (_materials[index]) {
-            try {
-                _displayReplay->Draw(_states[index], *_materials[index]);
-            } catch (const std::exception& error) {
-                Log::Error("A listed draw state cannot be drawn: {}", error.what());
-            }
-        }
+        DrawOnDisplay(_nextOnDisplay++);
         if (Clock::now() >= end) {
             break;
         }
@@ -95,35 +109,49 @@ void BackgroundWarmUp::Advance(double seconds) {
     }
 }
 
+void BackgroundWarmUp::DrawOnDisplay(std::size_t state) {
+    if (!_materials[state]) {
+        return;
+    }
+    try {
+        _displayReplay->Draw(_states[state], *_materials[state]);
+    } catch (const std::exception& error) {
+        Log::Error("A listed draw state cannot be drawn: {}", error.what());
+    }
+}
+
 bool BackgroundWarmUp::IsCached(std::size_t state) const {
-    const std::int64_t drawnAt = _drawnByThreadAt[state];
-    return drawnAt != 0 && Ticks(Clock::now()) - drawnAt >= kCacheWriting.count();
+    const std::int64_t cachedAt = _cachedAt[state];
+    return cachedAt != 0 && Ticks(Clock::now()) >= cachedAt;
 }
 
 // Its errors show on the display's context, which draws the same states. A thread whose context
 // cannot be made current hands its share to the display's context.
 void BackgroundWarmUp::Work(SharedContext& context) {
     const bool isCurrent = context.MakeCurrent();
-    {
-        std::optional<Gpu> gpu;
-        std::optional<StateReplay> replay;
-        if (isCurrent) {
-            replay.emplace(gpu.emplace());
+    for (std::size_t index = _nextForThreads++; index < _states.size() && !_isStopping;
+         index = _nextForThreads++) {
+        const Clock::time_point start = Clock::now();
+        if (isCurrent && _materials[index]) {
+            DrawAlone(index);
         }
-        for (std::size_t index = _nextForThreads++; index < _states.size() && !_isStopping;
-             index = _nextForThreads++) {
-            if (replay && _materials[index]) {
-                try {
-                    replay->Draw(_states[index], *_materials[index]);
-                    glFinish();
-                } catch (const std::exception&) {
-                }
-            }
-            _drawnByThreadAt[index] = Ticks(Clock::now());
-        }
+        const Clock::time_point end = Clock::now();
+        _cachedAt[index] = Ticks(end - start > kLongestRead ? end + kCacheWriting : end);
     }
     if (isCurrent) {
         SharedContext::Release();
+    }
+}
+
+// With a program of its own: of the states that a context compiled for one program, the display's
+// context found only the first in the cache, and compiled the others again, 83 to 109 ms each.
+void BackgroundWarmUp::DrawAlone(std::size_t state) {
+    Gpu gpu;
+    StateReplay replay(gpu);
+    try {
+        replay.Draw(_states[state], *_materials[state]);
+        glFinish();
+    } catch (const std::exception&) {
     }
 }
 

@@ -17,10 +17,12 @@ namespace overcoat {
 /// the display's, draw a list of draw states once, so that the driver compiles them and keeps what
 /// it made in its cache; the display's context then draws each state that a thread has done, a
 /// share of each frame, taking from the cache what it would otherwise compile in the middle of
-/// play.
+/// play. The interface's states, which the first frames draw, the display's context compiles
+/// itself at once.
 class BackgroundWarmUp {
 public:
-    /// Starts at most `threads` threads; with none, the display's context compiles all itself.
+    /// Starts at most `threads` threads; with none, the display's context compiles all itself. On
+    /// the display's thread.
     BackgroundWarmUp(Display& display, Gpu& gpu, std::vector<DrawState> states, int threads);
     BackgroundWarmUp(const BackgroundWarmUp&) = delete;
     BackgroundWarmUp& operator=(const BackgroundWarmUp&) = delete;
@@ -35,14 +37,18 @@ public:
 
 private:
     void Work(SharedContext& context);
+    void DrawOnDisplay(std::size_t state);
+    /// On a thread's context.
+    void DrawAlone(std::size_t state);
     /// Whether the driver has had the time to keep what a thread compiled for the state.
     bool IsCached(std::size_t state) const;
 
     Gpu& _gpu;
     std::vector<DrawState> _states;
     std::vector<MaterialPtr> _materials;  ///< Only read once the threads run.
-    /// Of each state, when a thread drew it, in ticks of the steady clock; 0 until then.
-    std::unique_ptr<std::atomic<std::int64_t>[]> _drawnByThreadAt;
+    /// Of each state, from when the driver's cache holds it, in ticks of the steady clock; 0 until
+    /// a thread has drawn it.
+    std::unique_ptr<std::atomic<std::int64_t>[]> _cachedAt;
     std::atomic<std::size_t> _nextForThreads = 0;
     std::atomic<bool> _isStopping = false;
     std::size_t _nextOnDisplay = 0;

@@ -123,7 +123,8 @@ void ShadowMap::Draw(Gpu& gpu, std::span<Renderer* const> casters, const View& v
     const bool isShared = std::ranges::any_of(
         shared, [this](const auto& texture) { return texture.lock() == _texture; });
     if (_texture->Width() != kSize || isShared) {
-        _texture = RenderTexture::Create(kSize, kSize);
+        // Cleared below.
+        _texture = RenderTexture::Create(kSize, kSize, {.isScratch = true});
     }
     gpu.SetTarget(_texture.get());
     gpu.Clear(Color::Clear());

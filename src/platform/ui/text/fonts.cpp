@@ -5,7 +5,10 @@
 #include <ft2build.h>
 
 #include <algorithm>
+#include <cmath>
+#include <span>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/math/scalar.h"
 
@@ -42,14 +45,35 @@ FT_Face OpenFace(FT_Library library, FcConfig* installed, const char* name, cons
     return face;
 }
 
-/// Raises the coverage under a disc around a pixel.
-void Stamp(GlyphShape& shape, int centerX, int centerY, int reach, float radius) {
+/// A pixel of a disc about a pixel, with its distance from the middle, in pixels.
+struct DiscPixel {
+    int x = 0;
+    int y = 0;
+    float distance = 0.0F;
+};
+
+/// The pixels within `reach` of the middle that lie nearer than `furthest`.
+std::vector<DiscPixel> Disc(int reach, float furthest) {
+    std::vector<DiscPixel> disc;
     for (int y = -reach; y <= reach; ++y) {
         for (int x = -reach; x <= reach; ++x) {
-            const float inside = Clamp01(radius - std::sqrt(static_cast<float>(x * x + y * y)));
-            std::uint8_t& pixel = shape.coverage[(centerY + y) * shape.width + centerX + x];
-            pixel = std::max(pixel, static_cast<std::uint8_t>(inside * kFullCoverage));
+            const float distance = std::sqrt(static_cast<float>(x * x + y * y));
+            if (distance < furthest) {
+                disc.push_back({x, y, distance});
+            }
         }
+    }
+    return disc;
+}
+
+/// Raises the coverage under a disc of `radius` around a pixel.
+void Stamp(GlyphShape& shape, int centerX, int centerY, std::span<const DiscPixel> disc,
+           float radius) {
+    std::uint8_t* const center = &shape.coverage[centerY * shape.width + centerX];
+    for (const DiscPixel& pixel : disc) {
+        const float inside = Clamp01(radius - pixel.distance);
+        std::uint8_t& covered = center[pixel.y * shape.width + pixel.x];
+        covered = std::max(covered, static_cast<std::uint8_t>(inside * kFullCoverage));
     }
 }
 
@@ -64,11 +88,14 @@ GlyphShape GlyphShape::Grown(float radius) const {
         const bool isInside = x >= 0 && y >= 0 && x < width && y < height;
         return isInside ? static_cast<float>(coverage[y * width + x]) / kFullCoverage : 0.0F;
     };
+    // A pixel covers at most its whole disc, one pixel wider than the radius.
+    const std::vector<DiscPixel> disc = Disc(reach, radius + 1.0F);
+    const std::vector<DiscPixel> middle = Disc(0, 1.0F);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const bool isDeep = at(x - 1, y) * at(x + 1, y) * at(x, y - 1) * at(x, y + 1) == 1.0F;
             if (at(x, y) > 0.0F) {
-                Stamp(grown, x + reach, y + reach, isDeep ? 0 : reach, radius + at(x, y));
+                Stamp(grown, x + reach, y + reach, isDeep ? middle : disc, radius + at(x, y));
             }
         }
     }
