@@ -29,8 +29,8 @@ std::vector<Camera*> LiveCamerasInOrder() {
 /// Of a frame in which renderers are warmed: seconds.
 constexpr double kWarmingShare = 0.012;
 /// Of each frame while the listed states are warmed up in the background: seconds. Reading a state
-/// from the cache takes 5 to 10 ms, so this is one state a frame, and one that the cache lacks after
-/// all, which compiles in 30 to 50 ms, has a frame of its own.
+/// from the cache takes 5 to 10 ms, so this is one state a frame, and one that the cache lacks
+/// after all, which compiles in 30 to 50 ms, has a frame of its own.
 constexpr double kBackgroundShare = 0.002;
 /// Compiling takes most of a core, and the frames need the rest.
 constexpr int kWarmingThreads = 3;
