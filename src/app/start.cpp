@@ -1,6 +1,7 @@
 #include "app/start.h"
 
 #include "foundation/loader/game_loader.h"
+#include "match/lifecycle/game_controller.h"
 #include "platform/content/content.h"
 #include "platform/core/runtime.h"
 #include "platform/device/services_settings.h"
@@ -12,11 +13,21 @@
 #include "scenes/loader_scene.h"
 
 namespace overcoat {
+
+std::string_view DrawStatesFile(QualityLevel quality) {
+    return quality == QualityLevel::Low ? "shaders/draw_states_low.txt"
+                                        : "shaders/draw_states_medium.txt";
+}
+
+DrawStateList DrawStatesOfDevice() {
+    const std::string_view file = DrawStatesFile(GameController::QualityForDevice());
+    return ReadDrawStates(Content::ReadText(file), file);
+}
+
 void StartGame() {
     Input::EnableDeveloperKeys(ServicesSettings::Current().debug);
     if (Graphics::IsOpen()) {
-        Graphics::WarmUpInBackground(
-            ReadDrawStates(Content::ReadText(kDrawStatesFile), kDrawStatesFile));
+        Graphics::WarmUpInBackground(DrawStatesOfDevice());
     }
     Scene::Register(kLoaderScene, BuildLoaderScene);
     Scene::RegisterSteps(kGameplayScene, GameplaySceneSteps);

@@ -2,12 +2,17 @@
 
 #include <string_view>
 
+#include "platform/render/gpu/draw_state.h"
+#include "platform/render/render_settings.h"
+
 namespace overcoat {
 
-/// What a first start draws in, from the loading screen to the second match, as
-/// tools/record_draw_states.sh wrote it: the game compiles these ahead while its first scene is on
-/// show.
-constexpr std::string_view kDrawStatesFile = "shaders/draw_states.txt";
+/// Each state that the game draws in on a quality, in the order first drawn, as
+/// tools/record_draw_states.sh wrote it from a run that plays all of the game: the game compiles
+/// these ahead from its first frame on.
+std::string_view DrawStatesFile(QualityLevel quality);
+/// Those of the quality that the device gets.
+DrawStateList DrawStatesOfDevice();
 
 /// Has the current run load the loader scene at its next frame, and from there the game.
 void StartGame();

@@ -1,3 +1,4 @@
+#include "bench/cold_states.h"
 #include "bench/measurements.h"
 #include "bench/table.h"
 #include "bench/usage.h"
@@ -19,6 +20,7 @@ void MeasureArenaBuilds() {
         arena.SetActive(false);
         PrintRow("first build of " + arena.Name(), taken, "ms");
     }
+    PrintColdStates();
 }
 
 }  // namespace overcoat::bench

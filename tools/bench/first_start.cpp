@@ -1,6 +1,5 @@
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <stdexcept>
@@ -8,14 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/start.h"
 #include "bench/apart.h"
+#include "bench/cold_states.h"
 #include "bench/measurements.h"
 #include "bench/table.h"
-#include "platform/content/content.h"
 #include "platform/core/runtime.h"
-#include "platform/render/gpu/gpu.h"
-#include "platform/render/graphics.h"
 #include "playtest/options.h"
 #include "playtest/script.h"
 #include "playtest/temporary_folder.h"
@@ -44,21 +40,14 @@ constexpr std::array kSteps{
     Step{"the second match to its result", "autoplay on\nuntil result 300\nwait 1"},
 };
 
-/// Those that the list of what a first start draws lacks, and so are compiled as they are drawn.
-int UnlistedStates() {
-    const std::vector<DrawState> listed =
-        ReadDrawStates(Content::ReadText(kDrawStatesFile), kDrawStatesFile);
-    return static_cast<int>(std::ranges::count_if(
-        Graphics::Device()->DrawnStates(),
-        [&](const DrawState& state) { return std::ranges::find(listed, state) == listed.end(); }));
-}
-
-/// A first start on a new data folder, at 1280x720 on "Medium", with the shader cache that
-/// `MESA_SHADER_CACHE_DIR` names; the agreement is shown and tapped as a player would.
-void PlayFirstStart(std::string_view title) {
+/// A first start on a new data folder, at 1280x720 on a device of `memoryMegabytes`, with the
+/// shader cache that `MESA_SHADER_CACHE_DIR` names; the agreement is shown and tapped as a player
+/// would.
+void PlayFirstStart(std::string_view title, int memoryMegabytes) {
     const TemporaryFolder dataFolder;
     Runtime runtime({.dataFolder = dataFolder.Path()});
-    playtest::Options{.width = kWidth, .height = kHeight}.Launch();
+    playtest::Options{.width = kWidth, .height = kHeight, .memoryMegabytes = memoryMegabytes}
+        .Launch();
     playtest::Script script(runtime, [](const std::string&) {});
     script.GetDriver().TakeTiming();  // The first frame, which follows nothing on the screen.
     for (const Step& step : kSteps) {
@@ -67,23 +56,33 @@ void PlayFirstStart(std::string_view title) {
                                                         : fmt::format("  {}", step.name);
         PrintRow(name, script.GetDriver().TakeTiming().longest, "ms", AtMost(kLongestFrame));
     }
-    PrintRow("  states drawn in that the game did not compile ahead", UnlistedStates(), "",
-             AtMost(0));
+    PrintColdStates();
 }
+
+/// Of a device that is given the quality.
+struct FirstStartDevice {
+    std::string_view quality;
+    int memoryMegabytes = 0;
+};
+
+constexpr std::array kDevices{FirstStartDevice{"Low", 2048}, FirstStartDevice{"Medium", 4096}};
 
 }  // namespace
 
 void MeasureFirstStart() {
-    const TemporaryFolder cache;
-    setenv("MESA_SHADER_CACHE_DIR", cache.Path().c_str(), 1);
     // Longest frames of each step, in milliseconds. Each start has a process of its own, since the
-    // driver reads its shader cache once.
-    const auto play = [](std::string_view title) {
-        return RunApart("first", [title] { PlayFirstStart(title); });
-    };
-    const bool isEmptyDone = play("first start, empty shader cache");
-    if (!isEmptyDone || !play("again, shader cache filled")) {
-        throw std::runtime_error("a first start failed");
+    // driver reads its shader cache once; each quality has a cache of its own, empty at first.
+    for (const FirstStartDevice& device : kDevices) {
+        const TemporaryFolder cache;
+        setenv("MESA_SHADER_CACHE_DIR", cache.Path().c_str(), 1);
+        const auto play = [&device](std::string_view cacheState) {
+            const std::string title =
+                fmt::format("first start, {}, {}", device.quality, cacheState);
+            return RunApart("first", [&] { PlayFirstStart(title, device.memoryMegabytes); });
+        };
+        if (!play("empty shader cache") || !play("shader cache filled")) {
+            throw std::runtime_error("a first start failed");
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "bench/cold_states.h"
 #include "bench/measurements.h"
 #include "bench/table.h"
 #include "bench/usage.h"
@@ -67,6 +68,7 @@ void MeasureGrowth() {
     PrintRow("peak memory over all arenas and guns", PeakMebibytes(), "MiB", AtMost(330.0));
     PrintRow("  brushes dropped while their surface waited",
              static_cast<double>(CombineDraw::TakeDroppedWhileWaiting()), "", AtMost(0));
+    PrintColdStates();
 }
 
 }  // namespace overcoat::bench

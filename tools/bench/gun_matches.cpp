@@ -4,6 +4,7 @@
 #include <array>
 #include <numeric>
 
+#include "bench/cold_states.h"
 #include "bench/measurements.h"
 #include "bench/veteran_game.h"
 #include "characters/bot/bot.h"
@@ -99,6 +100,7 @@ void MeasureGuns() {
         }
     }
     PrintScores(scores, kLineUps.size() * kLineUps.front().size());
+    PrintColdStates();
 }
 
 }  // namespace overcoat::bench

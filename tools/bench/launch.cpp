@@ -4,6 +4,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/cold_states.h"
 #include "bench/measurements.h"
 #include "bench/table.h"
 #include "bench/usage.h"
@@ -50,6 +51,7 @@ void MeasureLaunch() {
     PrintRow("launch to the tutorial's first frame", *launched, "ms", AtMost(2400.0));
     PrintRow("  longest frame, loading screen to the tutorial", longestFrame, "ms",
              AtMost(kLongestFrame));
+    PrintColdStates();
 }
 
 }  // namespace overcoat::bench

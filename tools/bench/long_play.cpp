@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "bench/cold_states.h"
 #include "bench/measurements.h"
 #include "bench/table.h"
 #include "bench/usage.h"
@@ -69,6 +70,7 @@ void MeasureLongPlay() {
     PrintRow("  growth from the 10th to the 40th",
              kPercent * (late.resident - early.resident) / early.resident, "%", AtMost(3.0));
     PrintRow("peak memory over 40 whole matches", PeakMebibytes(), "MiB", AtMost(300.0));
+    PrintColdStates();
 }
 
 }  // namespace overcoat::bench

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 
+#include "bench/cold_states.h"
 #include "bench/measurements.h"
 #include "bench/table.h"
 #include "bench/usage.h"
@@ -134,6 +135,7 @@ void MeasureFrames(const Quality& quality) {
              AtMost(quality.screenFrame));
     PrintChanges(quality, changes);
     PrintRow(fmt::format("{}: peak memory", quality.name), PeakMebibytes(), "MiB", AtMost(330.0));
+    PrintColdStates();
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ void MeasureGuns();
 void MeasureLaunch();
 
 /// A new player's first start through the agreement, the tutorial, the first match, the menu and
-/// the second match, with an empty shader cache and again with the cache that it filled.
+/// the second match, on each quality with an empty shader cache of its own and again with the
+/// cache that it filled.
 void MeasureFirstStart();
 
 /// What fifty matches over all arenas and guns leave behind.

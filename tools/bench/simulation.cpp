@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "bench/cold_states.h"
 #include "bench/measurements.h"
 #include "bench/table.h"
 #include "bench/veteran_game.h"
@@ -35,11 +36,13 @@ void MeasurePouring() {
     WeaponManager::Debug().useBotDebugWeapon = true;
     game.GetDriver().beforeFrame.Add([pistols = Scene::FindAll<Pistol>()] { PourAll(pistols); });
     PrintRow("no drawing, all pouring: speed", SpeedOf(game, "wait 60"), "x", AtLeast(30.0));
+    PrintColdStates();
 }
 
 void MeasureSimulation() {
     VeteranGame game({.render = false});
     PrintRow("no drawing, all guns: speed", SpeedOf(game, "until result 300"), "x", AtLeast(40.0));
+    PrintColdStates();
 }
 
 }  // namespace overcoat::bench

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/start.h"
 #include "platform/core/runtime.h"
 #include "platform/render/gpu/gpu.h"
 #include "platform/render/graphics.h"
@@ -16,19 +17,36 @@ namespace {
 
 constexpr int kBadUsage = 2;
 
-void WriteDrawStates(const std::string& path) {
+const Gpu& DrawingDevice() {
     const Gpu* gpu = Graphics::Device();
     if (gpu == nullptr) {
-        throw std::invalid_argument("--draw-states needs the run drawn");
+        throw std::invalid_argument("--draw-states and --check-draw-states need the run drawn");
     }
+    return *gpu;
+}
+
+void WriteDrawStates(const std::string& path) {
     std::ofstream file(path);
-    file << "# Each state that a first start draws in, in the order first drawn; see\n"
-            "# tools/record_draw_states.sh.\n";
-    for (const DrawState& state : gpu->DrawnStates()) {
+    for (const DrawState& state : DrawingDevice().DrawnStates()) {
         file << state.ToLine() << '\n';
     }
     if (!file) {
         throw std::runtime_error("cannot write " + path);
+    }
+}
+
+/// Throws, naming them, when the run drew in states that the game did not list.
+void CheckDrawStates() {
+    const DrawStateList listed = DrawStatesOfDevice();
+    std::string unlisted;
+    for (const DrawState& state : DrawingDevice().DrawnStates()) {
+        if (!listed.Holds(state)) {
+            unlisted += "\n" + state.ToLine();
+        }
+    }
+    if (!unlisted.empty()) {
+        throw std::runtime_error(
+            "states drawn in that the game's list lacks (tools/record_draw_states.sh):" + unlisted);
     }
 }
 
@@ -43,6 +61,9 @@ int Play(Options options, std::istream& lines) {
         Script(runtime, [](const std::string& json) { std::cout << json << std::endl; }).Run(lines);
         if (!options.drawStatesFile.empty()) {
             WriteDrawStates(options.drawStatesFile);
+        }
+        if (options.checksDrawStates) {
+            CheckDrawStates();
         }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

@@ -61,7 +61,7 @@ void ParseValue(const std::string& name, const std::string& value, Options& opti
 const char* const Options::kUsage =
     "usage: playtest [--data DIR] [--seed N] [--size WxH] [--memory MB]\n"
     "                [--date 2030-01-01T12:00:00] [--services FILE] [--draw-states FILE]\n"
-    "                [--no-render] [SCRIPT]";
+    "                [--check-draw-states] [--no-render] [SCRIPT]";
 
 Options Options::Parse(const std::vector<std::string>& arguments) {
     Options options;
@@ -69,6 +69,8 @@ Options Options::Parse(const std::vector<std::string>& arguments) {
         const std::string& argument = arguments[i];
         if (argument == "--no-render") {
             options.render = false;
+        } else if (argument == "--check-draw-states") {
+            options.checksDrawStates = true;
         } else if (argument.starts_with("--") && i + 1 < arguments.size()) {
             ParseValue(argument, arguments[++i], options);
         } else if (!argument.starts_with("-") && options.script.empty()) {

@@ -22,6 +22,8 @@ struct Options {
     bool render = true;
     /// Where the states that the run drew in are written at its end, a line each.
     std::string drawStatesFile;
+    /// Whether the run fails when it drew in a state that the game's list lacks.
+    bool checksDrawStates = false;
     std::string script;  ///< Empty for standard input.
 
     /// Throws `std::invalid_argument`.

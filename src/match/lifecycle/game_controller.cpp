@@ -33,12 +33,17 @@ namespace {
 constexpr int kMediumQualityMegabytes = 2100;
 
 void ChooseQuality() {
-    const bool medium = Device::MemoryMegabytes() >= kMediumQualityMegabytes;
-    Log::Info("qualitylevel: {}", medium ? "Medium" : "Low");
-    RenderSettings::Current().quality = medium ? QualityLevel::Medium : QualityLevel::Low;
+    const QualityLevel quality = GameController::QualityForDevice();
+    Log::Info("qualitylevel: {}", quality == QualityLevel::Medium ? "Medium" : "Low");
+    RenderSettings::Current().quality = quality;
 }
 
 }  // namespace
+
+QualityLevel GameController::QualityForDevice() {
+    return Device::MemoryMegabytes() >= kMediumQualityMegabytes ? QualityLevel::Medium
+                                                                : QualityLevel::Low;
+}
 
 void GameController::OnCreate() {
     Log::Info("{}", BuildFacts::Version());

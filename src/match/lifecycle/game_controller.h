@@ -2,6 +2,7 @@
 
 #include "foundation/objects/singleton.h"
 #include "platform/content/content_fields.h"
+#include "platform/render/render_settings.h"
 
 namespace overcoat {
 
@@ -28,6 +29,9 @@ public:
         bool clearSettingsOnStart = false;
         CONTENT_FIELDS(loadTutorial, clearSaveOnStart, clearSettingsOnStart)
     };
+
+    /// "Medium" with at least 2100 MB of memory, else "Low"; chosen as the gameplay scene is made.
+    static QualityLevel QualityForDevice();
 
     struct Links {
         Ref<SplashCotroller> splashCotroller;

@@ -26,8 +26,12 @@ void Graphics::Open(const DisplaySettings& settings) {
     Pipeline().Open(settings);
 }
 
-void Graphics::WarmUpInBackground(std::vector<DrawState> states) {
+void Graphics::WarmUpInBackground(DrawStateList states) {
     Pipeline().WarmUpInBackground(std::move(states));
+}
+
+bool Graphics::IsWarmingUpInBackground() {
+    return Pipeline().IsWarmingUpInBackground();
 }
 
 Gpu* Graphics::Device() {

@@ -46,10 +46,12 @@ public:
     /// for cameras. What renderers hold when they are added, active or not, is warmed without being
     /// asked.
     static void WarmUp(const Material& material, const RenderTexture* target = nullptr);
-    /// Spares the first frames that draw these states the driver's compiling, which threads of
-    /// their own do while the first scene is on show; the next scene waits for them, for a while
-    /// at most. Needs a display.
-    static void WarmUpInBackground(std::vector<DrawState> states);
+    /// Spares the frames that draw these states the driver's compiling, which threads of their own
+    /// do from the first scene on; the next scene waits for those that the first screens need, for
+    /// a while at most, and the rest are done behind it. Needs a display.
+    static void WarmUpInBackground(DrawStateList states);
+    /// Until the display's context has drawn every state of the warm-up.
+    static bool IsWarmingUpInBackground();
 
     /// Sends what a renderer that `camera` sees needs for its draw, its mesh at the detail that the
     /// camera would pick and its textures, to the GPU ahead of its first draw, so that the first

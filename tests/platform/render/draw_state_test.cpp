@@ -40,12 +40,34 @@ TEST(DrawStateTest, AWordThatIsNotAStatesMakesTheLineNone) {
 }
 
 TEST(DrawStateTest, AFileSkipsCommentsAndBlankLinesAndNamesALineThatIsNoState) {
-    const std::vector<DrawState> states =
+    const DrawStateList list =
         ReadDrawStates("# states\n\nshader=toon\nshader=sprite layout=canvas\n", "list.txt");
-    ASSERT_EQ(states.size(), 2U);
-    EXPECT_EQ(states[1].layout, VertexLayout::Canvas);
+    ASSERT_EQ(list.states.size(), 2U);
+    EXPECT_EQ(list.states[1].layout, VertexLayout::Canvas);
+    EXPECT_EQ(list.needed, 2U) << "without a line later, the first screens need all";
+    EXPECT_TRUE(list.Holds(list.states[1]));
     EXPECT_THAT([] { ReadDrawStates("shader=toon\n\nshader=toon blend=glow\n", "list.txt"); },
                 testing::ThrowsMessage<ContentError>(testing::HasSubstr("list.txt:3")));
+}
+
+TEST(DrawStateTest, TheLineLaterPartsWhatTheFirstScreensNeedFromTheRestOnce) {
+    struct Case {
+        const char* text;
+        std::size_t states;
+        std::size_t needed;
+    };
+    const Case cases[] = {
+        {"shader=toon\nlater\nshader=paint\nshader=water\n", 3, 1},
+        {"later \r\nshader=toon\n", 1, 0},
+        {"shader=toon\nlater\n", 1, 1},
+    };
+    for (const auto& [text, states, needed] : cases) {
+        const DrawStateList list = ReadDrawStates(text, "list.txt");
+        EXPECT_EQ(list.states.size(), states) << text;
+        EXPECT_EQ(list.needed, needed) << text;
+    }
+    EXPECT_THAT([] { ReadDrawStates("shader=toon\nlater\nshader=paint\nlater\n", "list.txt"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("list.txt:4")));
 }
 
 }  // namespace

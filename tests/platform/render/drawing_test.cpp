@@ -385,7 +385,7 @@ TEST_F(DrawingTest, WhatWaitsSwitchedOffIsCompiledBeforeItFirstShows) {
     EXPECT_EQ(stats.programsCompiled, 0);
 }
 
-TEST_F(DrawingTest, EachStateIsNotedOnceAndAListedOneIsCompiledBeforeTheNextSceneBegins) {
+TEST_F(DrawingTest, EachStateIsNotedOnceAndAListedOneIsCompiledBeforeItsFirstDraw) {
     Add(shapes::Sphere(1), "toon", kRed);
     RunFrames(2);
     const std::vector<DrawState> drawn = Graphics::Device()->DrawnStates();
@@ -396,30 +396,42 @@ TEST_F(DrawingTest, EachStateIsNotedOnceAndAListedOneIsCompiledBeforeTheNextScen
     RunFrames(1);
     EXPECT_EQ(Graphics::Device()->DrawnStates().size(), drawn.size());
 
-    DrawState listed = *toon;
-    listed.shader = "paint";
-    DrawState multisampled = listed;
-    multisampled.target.multisampled = true;
-    multisampled.target.readableDepth = false;
+    DrawState needed = *toon;
+    needed.shader = "paint";
+    DrawState later = needed;
+    later.shader = "liquid";
     stage->KeepAcrossScenes();
     for (const int scene : {1, 2}) {
         Scene::Register(scene, [] { Scene::Create("Next"); });
     }
-    // The first scene begins at once, and the warm-up holds the next.
+    // The first scene begins at once, and the warm-up holds the next until what the first
+    // screens need is done; the rest is done behind it.
     Scene::Load(1);
     RunFrames(1);
-    Graphics::WarmUpInBackground({listed, multisampled});
+    Graphics::WarmUpInBackground({.states = {needed, later}, .needed = 1});
     Scene::Load(2);
     constexpr int kMostFrames = 2000;
     for (int frame = 0; frame < kMostFrames && Scene::ActiveIndex() != 2; ++frame) {
         RunFrames(1);
     }
     ASSERT_EQ(Scene::ActiveIndex(), 2);
+    for (int frame = 0; frame < kMostFrames && Graphics::IsWarmingUpInBackground(); ++frame) {
+        RunFrames(1);
+    }
+    ASSERT_FALSE(Graphics::IsWarmingUpInBackground());
     Graphics::Device()->TakeStats();
     Add(shapes::Sphere(1), "paint", kGreen, {3, 0, 0});
+    Add(shapes::Sphere(1), "liquid", kGreen, {-3, 0, 0});
     RunFrames(2);
 
     EXPECT_EQ(Graphics::Device()->TakeStats().programsCompiled, 0);
+    std::vector<std::string> cold;
+    for (const DrawState& state : Graphics::Device()->ColdStates()) {
+        cold.push_back(state.shader);
+    }
+    EXPECT_THAT(cold, testing::Contains("toon")) << "drawn before any warm-up";
+    EXPECT_THAT(cold, testing::Not(testing::Contains("paint")));
+    EXPECT_THAT(cold, testing::Not(testing::Contains("liquid")));
 }
 
 TEST_F(DrawingTest, AShaderThatDoesNotCompileNamesItsFile) {

@@ -118,7 +118,7 @@ void Display::Present() const {
 }
 
 std::unique_ptr<SharedContext> Display::ShareContext() {
-    constexpr int kSide = 16;
+    constexpr int kSide = SharedContext::kWindowSide;
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
     SDL_Window* window = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                           kSide, kSide, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);

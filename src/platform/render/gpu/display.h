@@ -29,6 +29,9 @@ struct DisplaySettings {
 /// on one thread at a time. It ends on the display's thread, current nowhere.
 class SharedContext {
 public:
+    /// Of its hidden window, in pixels.
+    static constexpr int kWindowSide = 16;
+
     SharedContext(SDL_Window* window, void* context) : _window(window), _context(context) {}
     SharedContext(const SharedContext&) = delete;
     SharedContext& operator=(const SharedContext&) = delete;

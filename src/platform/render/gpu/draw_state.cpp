@@ -188,21 +188,32 @@ std::optional<DrawState> DrawState::FromLine(std::string_view line) {
     return state;
 }
 
-std::vector<DrawState> ReadDrawStates(std::string_view text, std::string_view fileName) {
-    std::vector<DrawState> states;
+bool DrawStateList::Holds(const DrawState& state) const {
+    return std::ranges::find(states, state) != states.end();
+}
+
+DrawStateList ReadDrawStates(std::string_view text, std::string_view fileName) {
+    DrawStateList list;
+    std::optional<std::size_t> needed;
     int number = 0;
-    for (const std::string_view line : Split(text, '\n')) {
+    for (std::string_view line : Split(text, '\n')) {
         ++number;
-        if (line.find_first_not_of(" \t\r") == std::string_view::npos || line.front() == '#') {
+        line = line.substr(0, line.find_last_not_of(" \t\r") + 1);
+        if (line.empty() || line.front() == '#') {
+            continue;
+        }
+        if (line == kLaterLine && !needed) {
+            needed = list.states.size();
             continue;
         }
         std::optional<DrawState> state = DrawState::FromLine(line);
         if (!state) {
             throw ContentError(fmt::format("{}:{}: not a draw state: {}", fileName, number, line));
         }
-        states.push_back(std::move(*state));
+        list.states.push_back(std::move(*state));
     }
-    return states;
+    list.needed = needed.value_or(list.states.size());
+    return list;
 }
 
 }  // namespace overcoat

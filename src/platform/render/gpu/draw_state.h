@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -54,8 +55,21 @@ struct DrawState {
     bool operator==(const DrawState&) const = default;
 };
 
-/// The lines of a file, a state each; blank lines and those starting with # are skipped. Throws a
-/// `ContentError` naming the line that is not a state.
-std::vector<DrawState> ReadDrawStates(std::string_view text, std::string_view fileName);
+/// The states that a game draws in, in the order first drawn: those that the screens after its
+/// loading screen need, and after them those that it draws later.
+struct DrawStateList {
+    std::vector<DrawState> states;
+    std::size_t needed = 0;  ///< How many of `states`, from the first, the first screens need.
+
+    bool Holds(const DrawState& state) const;
+};
+
+/// The line that parts the states that the first screens need from those drawn later.
+constexpr std::string_view kLaterLine = "later";
+
+/// The lines of a file, a state each, and at most one line `later`, before which stand those that
+/// the first screens need (all of them, without one). Blank lines and those starting with # are
+/// skipped. Throws a `ContentError` naming the line that is not a state.
+DrawStateList ReadDrawStates(std::string_view text, std::string_view fileName);
 
 }  // namespace overcoat

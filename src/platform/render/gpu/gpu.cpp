@@ -73,6 +73,10 @@ Gpu::Gpu() : _lifetime(std::make_shared<bool>()), _white(MakeWhiteTexture()) {
     glDisable(GL_DITHER);
 }
 
+Gpu::Gpu(WindowPixels window) : Gpu() {
+    _window = window;
+}
+
 void Gpu::SetTarget(const RenderTexture* target) {
     _target = {.isWindow = target == nullptr};
     if (target != nullptr) {
@@ -84,7 +88,9 @@ void Gpu::SetTarget(const RenderTexture* target) {
         glViewport(0, 0, target->Width(), target->Height());
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, Screen::Width(), Screen::Height());
+        const WindowPixels window =
+            _window.value_or(WindowPixels{Screen::Width(), Screen::Height()});
+        glViewport(0, 0, window.width, window.height);
     }
     SetScissor(std::nullopt);
 }
@@ -145,7 +151,11 @@ void Gpu::BindTexture(int unit, const Texture& texture) {
 }
 
 void Gpu::NoteDraw(VertexLayout layout) {
-    if (_preparedMaterial == nullptr || !_drawnKeys.insert(KeyOfDraw(layout)).second) {
+    if (_preparedMaterial == nullptr) {
+        return;
+    }
+    const std::uint64_t key = KeyOfDraw(layout);
+    if (!_drawnKeys.insert(key).second) {
         return;
     }
     const Material& material = *_preparedMaterial;
@@ -158,7 +168,16 @@ void Gpu::NoteDraw(VertexLayout layout) {
                     .target = _target,
                     .layout = layout};
     drawn.textures.assign(_units.begin(), _units.begin() + _preparedSamplers);
+    if (!_warmedKeys.contains(key)) {
+        _coldStates.push_back(drawn);
+    }
     _drawnStates.push_back(std::move(drawn));
+}
+
+void Gpu::NoteWarmed(VertexLayout layout) {
+    if (_preparedMaterial != nullptr) {
+        _warmedKeys.insert(KeyOfDraw(layout));
+    }
 }
 
 // Cheap enough for every draw: the words of `DrawState` folded into one number.

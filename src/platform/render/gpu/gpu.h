@@ -34,11 +34,20 @@ struct DrawStats {
     int programsCompiled = 0;
 };
 
+/// Of a window's surface, in pixels.
+struct WindowPixels {
+    int width = 0;
+    int height = 0;
+};
+
 /// Issues draws to the current GL context. Every draw sets all the state that it needs, and the
 /// driver drops what is unchanged, so other platform code may make GL calls of its own in between.
 class Gpu {
 public:
+    /// For the screen's context, on its thread: the window is the screen.
     Gpu();
+    /// For a context with a window of its own, which may be on another thread.
+    explicit Gpu(WindowPixels window);
 
     /// Expires with the context.
     std::weak_ptr<const void> Lifetime() const { return _lifetime; }
@@ -68,6 +77,11 @@ public:
     void NoteDraw(VertexLayout layout);
     /// Each state that has been drawn in, in the order first drawn.
     const std::vector<DrawState>& DrawnStates() const { return _drawnStates; }
+    /// Notes that the state of a draw like `NoteDraw`'s has been compiled ahead of its first draw.
+    void NoteWarmed(VertexLayout layout);
+    /// Of `DrawnStates`, those first drawn in before they were compiled ahead, which the driver
+    /// therefore compiled in the frame that drew them.
+    const std::vector<DrawState>& ColdStates() const { return _coldStates; }
 
     /// Has the driver start on the draws so far, without waiting for it.
     static void Submit();
@@ -82,6 +96,8 @@ private:
     /// The most sampler units that a draw's state is told by.
     static constexpr int kNotedUnits = 16;
 
+    /// Without one, the screen's, which is read on the screen's thread only.
+    std::optional<WindowPixels> _window;
     std::shared_ptr<const void> _lifetime;
     TexturePtr _white;
     PropertyBlock _globals;
@@ -94,7 +110,9 @@ private:
     int _preparedSamplers = 0;
     std::array<SampledTexture, kNotedUnits> _units{};
     std::unordered_set<std::uint64_t> _drawnKeys;
+    std::unordered_set<std::uint64_t> _warmedKeys;
     std::vector<DrawState> _drawnStates;
+    std::vector<DrawState> _coldStates;
 };
 
 }  // namespace overcoat

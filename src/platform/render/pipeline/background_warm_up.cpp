@@ -33,10 +33,9 @@ std::int64_t Ticks(Clock::time_point time) {
 
 }  // namespace
 
-BackgroundWarmUp::BackgroundWarmUp(Display& display, Gpu& gpu, std::vector<DrawState> states,
-                                   int threads)
+BackgroundWarmUp::BackgroundWarmUp(Display& display, Gpu& gpu, DrawStateList states, int threads)
     : _gpu(gpu),
-      _states(std::move(states)),
+      _states(std::move(states.states)),
       _cachedAt(std::make_unique<std::atomic<std::int64_t>[]>(_states.size())) {
     // The interface's program is the display's from the loading screen's first frame on, and the
     // display's context found none of its other states that the threads compiled in the cache, and
@@ -45,8 +44,13 @@ BackgroundWarmUp::BackgroundWarmUp(Display& display, Gpu& gpu, std::vector<DrawS
     const auto isInterface = [](const DrawState& state) {
         return state.layout == VertexLayout::Canvas;
     };
-    const auto threadsFirst = std::stable_partition(_states.begin(), _states.end(), isInterface);
-    const auto interfaceStates = static_cast<std::size_t>(threadsFirst - _states.begin());
+    const auto interfaceStates =
+        static_cast<std::size_t>(std::ranges::count_if(_states, isInterface));
+    const auto laterInterfaceStates = static_cast<std::size_t>(std::count_if(
+        _states.begin() + static_cast<std::ptrdiff_t>(std::min(states.needed, _states.size())),
+        _states.end(), isInterface));
+    std::stable_partition(_states.begin(), _states.end(), isInterface);
+    _needed = std::min(states.needed, _states.size()) + laterInterfaceStates;
     for (const DrawState& state : _states) {
         try {
             _materials.push_back(StateReplay::MaterialFor(state));
@@ -146,7 +150,7 @@ void BackgroundWarmUp::Work(SharedContext& context) {
 // With a program of its own: of the states that a context compiled for one program, the display's
 // context found only the first in the cache, and compiled the others again, 83 to 109 ms each.
 void BackgroundWarmUp::DrawAlone(std::size_t state) {
-    Gpu gpu;
+    Gpu gpu({SharedContext::kWindowSide, SharedContext::kWindowSide});
     StateReplay replay(gpu);
     try {
         replay.Draw(_states[state], *_materials[state]);

@@ -13,17 +13,17 @@
 
 namespace overcoat {
 
-/// Spares a first start the driver's compiling. Threads of their own, each on a context that shares
-/// the display's, draw a list of draw states once, so that the driver compiles them and keeps what
-/// it made in its cache; the display's context then draws each state that a thread has done, a
-/// share of each frame, taking from the cache what it would otherwise compile in the middle of
-/// play. The interface's states, which the first frames draw, the display's context compiles
-/// itself at once.
+/// Spares play the driver's compiling. Threads of their own, each on a context that shares the
+/// display's, draw a list of draw states once, so that the driver compiles them and keeps what it
+/// made in its cache; the display's context then draws each state that a thread has done, a share
+/// of each frame, taking from the cache what it would otherwise compile in the middle of play.
+/// Those that the first screens need come first. The interface's states, which the first frames
+/// draw, the display's context compiles itself at once.
 class BackgroundWarmUp {
 public:
     /// Starts at most `threads` threads; with none, the display's context compiles all itself. On
     /// the display's thread.
-    BackgroundWarmUp(Display& display, Gpu& gpu, std::vector<DrawState> states, int threads);
+    BackgroundWarmUp(Display& display, Gpu& gpu, DrawStateList states, int threads);
     BackgroundWarmUp(const BackgroundWarmUp&) = delete;
     BackgroundWarmUp& operator=(const BackgroundWarmUp&) = delete;
     /// Waits for each thread to finish the state that it is drawing.
@@ -34,6 +34,8 @@ public:
     void Advance(double seconds);
     /// Once the display's context has drawn every state.
     bool IsDone() const { return _nextOnDisplay == _states.size(); }
+    /// Once it has drawn those that the first screens need.
+    bool IsNeededDone() const { return _nextOnDisplay >= _needed; }
 
 private:
     void Work(SharedContext& context);
@@ -45,6 +47,7 @@ private:
 
     Gpu& _gpu;
     std::vector<DrawState> _states;
+    std::size_t _needed = 0;              ///< Of `_states`, from the first.
     std::vector<MaterialPtr> _materials;  ///< Only read once the threads run.
     /// Of each state, from when the driver's cache holds it, in ticks of the steady clock; 0 until
     /// a thread has drawn it.

@@ -227,16 +227,16 @@ void FramePipeline::FollowWindow() {
     }
 }
 
-void FramePipeline::WarmUpInBackground(std::vector<DrawState> states) {
+void FramePipeline::WarmUpInBackground(DrawStateList states) {
     if (_backgroundWarmUp) {
         throw std::logic_error("The graphics are warming up already");
     }
     _backgroundWarmUp = std::make_unique<BackgroundWarmUp>(_display.value(), _gpu.value(),
                                                            std::move(states), kWarmingThreads);
     _backgroundWarmUpStart = std::chrono::steady_clock::now();
-    // Frames that are not drawn wait for nothing.
+    // Frames that are not drawn wait for nothing, and the rest is done behind the first screens.
     Runtime::Service<SceneGraph>().AddHold([this] {
-        return _backgroundWarmUp && !skipsFrames &&
+        return _backgroundWarmUp && !_backgroundWarmUp->IsNeededDone() && !skipsFrames &&
                std::chrono::steady_clock::now() - _backgroundWarmUpStart < kLongestHold;
     });
 }

@@ -39,7 +39,8 @@ public:
     void WarmUp(const Material& material, const RenderTexture* target);
     /// Compiles what the states need on threads of their own and then on the display's context, a
     /// share of each frame; meanwhile a switch of scenes waits, for a while at most.
-    void WarmUpInBackground(std::vector<DrawState> states);
+    void WarmUpInBackground(DrawStateList states);
+    bool IsWarmingUpInBackground() const { return _backgroundWarmUp != nullptr; }
 
     bool skipsFrames = false;
     Event<Gpu&, const View&> afterOpaque;

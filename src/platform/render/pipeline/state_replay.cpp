@@ -61,6 +61,7 @@ void StateReplay::Draw(const DrawState& state, const Material& material) {
     glBindVertexArray(speck.vertexArray.Name());
     glDrawArrays(GL_TRIANGLES, 0, kSpeckVertices);
     glBindVertexArray(0);
+    _gpu.NoteWarmed(state.layout);
     if (target != nullptr) {
         // A multisampled target's resolve has programs of its own.
         target->Resolve(_gpu);
