@@ -36,6 +36,23 @@ TEST_F(BotTest, AnInjuredBotHealsInItsOwnPaintAndStaysUnder) {
     EXPECT_EQ(bot.Object().LocalScale(), Vec3::One());
 }
 
+TEST_F(BotTest, ABotThatLeavesUnderThePaintStandsInTheNextIntro) {
+    const Ref<Bot> bot = BotOf(Team::Team2);
+    PaintFloor(Team::Team2, bot->Position(), 8.0F);
+    bot->HitCharacterByTurret(100.0F);
+    RunFor(0.5F);
+    ASSERT_TRUE(bot->IsSwimming());
+    ASSERT_EQ(bot->Object().LocalScale(), Vec3{});
+
+    WinByTowers();
+    Play("wait 1\ntap next\nuntil menu 10\nmatch 1 Pistol");
+    ASSERT_TRUE(PlayUntil(
+        [] { return The<LevelController>().CurrentPhase() == LevelController::Phase::Intro; },
+        30.0F));
+    ASSERT_TRUE(std::ranges::count(Controller().CurrentBots(), bot) == 1);
+    EXPECT_EQ(bot->Object().LocalScale(), Vec3::One());
+}
+
 TEST_F(BotTest, ThePlayersPushComesBeforeADamagedTowerAndThatBeforeChance) {
     auto& ai = The<BotAiController>();
     auto& own = dynamic_cast<Tower&>(*ai.GetTower(Team::Team1));

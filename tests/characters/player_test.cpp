@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "characters/look/character_flasher.h"
 #include "characters/swimming/player_swimmer.h"
 #include "characters/swimming/swim_wall.h"
@@ -56,6 +58,35 @@ TEST_F(PlayerTest, DivesAlongItsOwnStripFasterThanItRan) {
     Play("dive off\nwait 0.1");
     EXPECT_FALSE(ThePlayer().IsSwimming());
     EXPECT_TRUE(ThePlayer().GetWeapon().IsActivated());
+}
+
+TEST_F(PlayerTest, ADiveShrinksTheRobotOutOfSightAndLeavesOnlyItsMarks) {
+    // The marks on the ground: the ring round the player, and the one ahead of it.
+    const auto isMark = [](const SceneObject& object) {
+        for (const SceneObject* at = &object; at != &ThePlayer().Object(); at = at->Parent()) {
+            if (at->Name() == "Ring" || at->Name() == "GroundMarker") {
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto shown = [&] {
+        std::vector<std::string> names;
+        for (const Renderer* renderer : ThePlayer().Object().FindAllInChildren<Renderer>()) {
+            const SceneObject& object = renderer->Object();
+            if (object.IsActiveInHierarchy() && object.WorldScale() != Vec3{} && !isMark(object)) {
+                names.push_back(object.Name());
+            }
+        }
+        return names;
+    };
+    PaintFloor(Team::Team1, ThePlayer().Position(), 20.0F);
+    Play("move 1 0\ndive on\nwait 0.5");
+    ASSERT_TRUE(ThePlayer().IsSwimming());
+    EXPECT_THAT(shown(), testing::IsEmpty());
+
+    Play("dive off\nwait 0.5");
+    EXPECT_EQ(ThePlayer().Object().Descendant("Figure").LocalScale(), Vec3::One());
 }
 
 TEST_F(PlayerTest, CannotDiveOnBareOrEnemyPaint) {

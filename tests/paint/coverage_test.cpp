@@ -5,10 +5,12 @@
 #include "paint/paintable_controller.h"
 #include "paint/surfaces/ground_detector.h"
 #include "paint/surfaces/platform_zones.h"
+#include "platform/physics/collider.h"
 #include "platform/render/components/mesh_renderer.h"
 #include "platform/render/material/material.h"
 #include "platform/render/mesh/mesh.h"
 #include "platform/render/mesh/shapes.h"
+#include "platform/scene/layer.h"
 #include "platform/scene/scene.h"
 
 namespace overcoat {
@@ -62,6 +64,36 @@ TEST_F(Grid, AFloorWithoutCellsTakesNoPaint) {
         EXPECT_THAT(zones.CalculatePaint(), ElementsAre(0, 0, 0, 0));
         EXPECT_FALSE(zones.CanSwimOnPoint(Team::Team1, 0.5F, 0.5F));
     }
+}
+
+TEST_F(Grid, WhateverStandsAboveACellMakesItAHoleUntilAStampFillsIt) {
+    const auto block = [](const char* name, Vec3 at, const char* layer, ColliderKind kind) {
+        SceneObject& object = Scene::Create(name);
+        object.SetPosition(at);
+        object.SetLayer(Layer::Named(layer));
+        object.Add<Collider>(BoxShape{{}, Vec3::One()}, kind);
+    };
+    // Above the probes of cells (2, 2), (5, 5) and (7, 3).
+    block("Bars", {4.0F, 3.0F, 4.0F}, "Barrier", ColliderKind::Solid);
+    block("Sight", {10.0F, 3.0F, 10.0F}, "DetectBlock", ColliderKind::Solid);
+    block("Sensor", {14.0F, 1.0F, 6.0F}, "CharacterSensor", ColliderKind::Trigger);
+    PlatformZones& zones = Floor({20.0F, 20.0F});
+    const auto cell = [&](int i, int j) { return zones.Zones().at(i * 10 + j); };
+    EXPECT_EQ(std::ranges::count(zones.Zones(), -1), 3);
+    EXPECT_EQ(cell(2, 2), -1);
+    EXPECT_EQ(cell(5, 5), -1);
+    EXPECT_EQ(cell(7, 3), -1);
+
+    zones.SetPaintedCircle(Team::Team3, 4.5F, 4.5F, 1.0F);
+    zones.SetPaintedCircle(Team::Neutral, 10.5F, 10.5F, 1.0F);
+    EXPECT_EQ(cell(2, 2), 3);
+    EXPECT_EQ(cell(5, 5), 5);
+    EXPECT_THAT(zones.CalculatePaint(), ElementsAre(0, 0, 1, 0));
+    for (const Team team : kTeams) {
+        EXPECT_EQ(zones.CompareTeam(team, 10.5F, 10.5F), PlatformZones::Owner::Other);
+    }
+    zones.Clear();
+    EXPECT_EQ(std::ranges::count(zones.Zones(), -1), 1);
 }
 
 class Coverage : public PaintFixture {

@@ -76,6 +76,7 @@ void Bot::EnableCharacter(Team playerTeam, bool tutorialCharacter) {
     targets.EnableFightTarget(true);
     targets.EnableMoveTarget(!_isTutorialBot);
     Character::EnableCharacter(playerTeam, tutorialCharacter);
+    GetScaler().SetDefaultScale();
     Machine().Start(_states->running);
     GetWeaponAI().BotSpawned();
 }
@@ -83,7 +84,8 @@ void Bot::EnableCharacter(Team playerTeam, bool tutorialCharacter) {
 void Bot::DisableCharacter() {
     _onRespawn = nullptr;
     Character::DisableCharacter();
-    // One that leaves while it swims must be seen standing in the next match's intro.
+    // Also here: one that leaves while it swims is shown in the next match's set-up and intro
+    // before it is enabled, and must be seen standing there.
     GetScaler().SetDefaultScale();
 }
 

@@ -31,10 +31,4 @@ void PlayerSwimScaler::ScaleToOne() {
     SmoothScaleToOne();
 }
 
-void PlayerSwimScaler::OnFrame() {
-    TryToScale();
-    _swell->SetActive(ScaleAmount() < 1.0F);
-    _swell->SetUniformScale(1.0F - ScaleAmount());
-}
-
 }  // namespace overcoat

@@ -40,17 +40,13 @@ public:
 /// Scales the player's model, with the sounds of diving and coming up.
 class PlayerSwimScaler final : public SwimScaler {
 public:
-    /// `swell` is the bump in the paint that grows as the model shrinks.
-    PlayerSwimScaler(SceneObject& model, SceneObject& swell, float duration)
-        : SwimScaler(model, duration), _swell(swell) {}
+    PlayerSwimScaler(SceneObject& model, float duration) : SwimScaler(model, duration) {}
 
     void ScaleToZero();
     void ScaleToOne();
 
 private:
-    void OnFrame() override;
-
-    Ref<SceneObject> _swell;
+    void OnFrame() override { TryToScale(); }
 };
 
 }  // namespace overcoat

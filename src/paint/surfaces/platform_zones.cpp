@@ -17,11 +17,6 @@ constexpr float kProbeLength = 20.0F;
 constexpr float kStampsPerUnit = 0.5F;
 constexpr float kWholeTolerance = 0.001F;
 
-/// The layers that a probe for holes sees.
-LayerMask Seen() {
-    return ~LayerMask::Named({"Barrier", "DetectBlock"});
-}
-
 int ValueOf(Team team) {
     return static_cast<int>(team) + 1;
 }
@@ -35,16 +30,13 @@ void PlatformZones::Init() {
         prepared.max == _bounds.max) {
         return;
     }
-    FillZones([](Vec3 origin) {
-        return Physics::Raycast(origin, Vec3::Down(), kProbeLength, Seen(), Triggers::Ignore);
-    });
+    FillZones([](Vec3 origin) { return Physics::Raycast(origin, Vec3::Down(), kProbeLength); });
 }
 
 void PlatformZones::Prepare(const std::vector<Collider*>& colliders) {
     LayOut();
     FillZones([&colliders](Vec3 origin) {
-        return Physics::RaycastAmong(colliders, origin, Vec3::Down(), kProbeLength, Seen(),
-                                     Triggers::Ignore);
+        return Physics::RaycastAmong(colliders, origin, Vec3::Down(), kProbeLength);
     });
     _isPrepared = true;
 }
@@ -66,9 +58,6 @@ void PlatformZones::FillZones(const Probe& probe) {
 }
 
 void PlatformZones::SetPaintedCircle(Team team, float x, float z, float radius) {
-    if (team == Team::Neutral) {
-        return;
-    }
     const Cell hit = GetArrayIndex(x, z);
     const int reach = GetIterationsByRadius(radius);
     for (int i = std::max(hit.i - reach, 0); i <= std::min(hit.i + reach, _countX - 1); ++i) {

@@ -53,12 +53,11 @@ CharacterHitCollider& BuildHitCollider(SceneObject& character) {
     return object.Add<CharacterHitCollider>();
 }
 
-/// `extras` take the team's colour along with the model.
-Body BuildBody(SceneObject& character, const SceneObject* extras) {
+Body BuildBody(SceneObject& character) {
     // A dive shrinks the figure and a hit squashes the node below it, so the two never clash.
     SceneObject& figure = character.AddChild("Figure");
     SceneObject& squash = figure.AddChild("Squash");
-    const CharacterModel model = BuildCharacterModel(squash, "character", extras);
+    const CharacterModel model = BuildCharacterModel(squash, "character");
     const CharacterWeapons weapons = BuildCharacterWeapons(*model.gunMount);
     InfoBar& infoBar = BuildInfoBar(character);
 
@@ -86,9 +85,8 @@ Body BuildBody(SceneObject& character, const SceneObject* extras) {
 Player& BuildPlayer(SceneObject& parent, PlayerInputData& input) {
     const ContentNode tuning = Tuning()["player"];
     SceneObject& object = parent.AddChild("Player");
-    SceneObject& swell =
-        Model::Load("characters/player_marks").Instantiate(object).Descendant("Swell");
-    const Body body = BuildBody(object, &swell);
+    Model::Load("characters/player_marks").Instantiate(object);
+    const Body body = BuildBody(object);
 
     body.figure->SetLocalPosition(Vec3::Down() * tuning.Read<float>("hover"));
 
@@ -104,7 +102,7 @@ Player& BuildPlayer(SceneObject& parent, PlayerInputData& input) {
         .swimmer =
             object.Add<PlayerSwimmer>(tuning.Read<PlayerSwimmer::Settings>("swimmer"), controller),
         .swimScaler =
-            object.Add<PlayerSwimScaler>(*body.figure, swell, tuning.Read<float>("diveDuration")),
+            object.Add<PlayerSwimScaler>(*body.figure, tuning.Read<float>("diveDuration")),
         .opponentDetector = detector,
         .targetSelector = object.Add<PlayerTargetSelector>(detector),
     };
@@ -113,7 +111,7 @@ Player& BuildPlayer(SceneObject& parent, PlayerInputData& input) {
 
 Bot& BuildBot(SceneObject& parent) {
     SceneObject& object = parent.AddChild("Bot");
-    const Body body = BuildBody(object, nullptr);
+    const Body body = BuildBody(object);
     object.Add<NavAgent>(Tuning()["bots"].Read<NavAgent::Settings>("agent"));
     const Bot::Parts parts{
         .animator = object.Add<BotAnimator>(body.animator),

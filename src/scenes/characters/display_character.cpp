@@ -53,15 +53,12 @@ void ShareBagMaterial(const SceneObject& root, const MaterialPtr& bag) {
     }
 }
 
-CharacterRenderer& AddRenderer(SceneObject& robot, const SceneObject* extras) {
+CharacterRenderer& AddRenderer(SceneObject& robot) {
     SceneObject& paint = robot.Descendant("Paint");
     paint.Add<HeadSlosh>();
     auto& bag = robot.Descendant("Spine").Get<Renderer>();
     bag.OwnMaterial();
     ShareBagMaterial(robot, bag.SharedMaterial());
-    if (extras != nullptr) {
-        ShareBagMaterial(*extras, bag.SharedMaterial());
-    }
     CharacterRenderer::Links links{.liquid = paint.Get<Renderer>(),
                                    .glass = robot.Descendant("Dome").Get<Renderer>(),
                                    .bag = bag,
@@ -83,12 +80,11 @@ void PrepareCharacterModels() {
     Model::Load("characters/player_marks");
 }
 
-CharacterModel BuildCharacterModel(SceneObject& parent, const std::string& clips,
-                                   const SceneObject* extras) {
+CharacterModel BuildCharacterModel(SceneObject& parent, const std::string& clips) {
     SceneObject& robot = Model::Load("characters/robot").Instantiate(parent);
     const CharacterModel model{.root = robot,
                                .animator = robot.Add<Animator>(clips),
-                               .renderer = AddRenderer(robot, extras),
+                               .renderer = AddRenderer(robot),
                                .skin = AddSkins(robot),
                                .ik = robot.Add<CharacterIK>(robot.Descendant("Spine")),
                                .gunMount = robot.Descendant("GunMount")};

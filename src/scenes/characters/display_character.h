@@ -22,10 +22,8 @@ struct CharacterModel {
     Ref<SceneObject> gunMount;  ///< At the feet, facing as the robot does.
 };
 
-/// The robot in its default skin, playing "clips/<clips>.json". The parts below `extras` drawn in
-/// the plain solid material take the team's colour along with it.
-CharacterModel BuildCharacterModel(SceneObject& parent, const std::string& clips,
-                                   const SceneObject* extras = nullptr);
+/// The robot in its default skin, playing "clips/<clips>.json".
+CharacterModel BuildCharacterModel(SceneObject& parent, const std::string& clips);
 
 /// Reads the robot's model and the player's marks, so that building the first character is quick.
 /// Milliseconds: about 20.

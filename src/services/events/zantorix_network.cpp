@@ -1,8 +1,10 @@
 #include "services/events/zantorix_network.h"
 
 #include <cmath>
+#include <string_view>
 #include <utility>
 
+#include "platform/core/log.h"
 #include "platform/device/device_clock.h"
 #include "platform/web/json_record.h"
 #include "platform/web/web.h"
@@ -43,16 +45,25 @@ std::string BodyOf(ValueMap request) {
     return JsonConverter::ConvertDictionaryToJson(request);
 }
 
-void ApplyReply(const std::string& text) {
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+/// False for a reply that holds something other than a JSON object; an empty one holds nothing.
+bool ApplyReply(const std::string& text) {
+    if (IsBlank(text)) {
+        return true;
+    }
     const auto reply = JsonRecord::Parse(text);
     if (!reply) {
-        return;
+        return false;
     }
     if (reply->Text("Cohort") == "control") {
         QZLoad::SetAsControl();
     } else if (const auto vars = reply->Record("Vars")) {
         ZantorixVariables::UpdateValues(JsonConverter::ToDictionary(*vars));
     }
+    return true;
 }
 
 }  // namespace
@@ -90,7 +101,11 @@ void ZantorixNetwork::OnRequestSuccess(const std::string& reply) {
     }
     ZantorixCache::RemoveOldestRequest();
     onReceive(reply);
-    ApplyReply(reply);
+    if (!ApplyReply(reply)) {
+        // The sent request has left the queue; the rest wait for the next event.
+        Log::Error("The event server's reply is not a JSON object");
+        return;
+    }
     TryPostNext();
 }
 

@@ -27,9 +27,10 @@ public:
         co_await call.Finish();
         const auto data =
             call.Reply().Succeeded() ? JsonRecord::Parse(call.Reply().body) : std::nullopt;
-        const std::string code = data ? data->Text("geoplugin_countryCode").value_or("") : "";
-        if (!code.empty()) {
-            onRegionDetected(code);
+        // A reply without the code has none to give; an empty code is passed on like any other.
+        const auto code = data ? data->Text("geoplugin_countryCode") : std::nullopt;
+        if (code) {
+            onRegionDetected(*code);
         }
     }
 

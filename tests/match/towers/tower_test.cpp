@@ -146,5 +146,30 @@ TEST_F(TowerTest, TowersPutAwayBurstOrBurstingComeBackWhole) {
     }
 }
 
+TEST_F(TowerTest, TheFlagTakesThePoseOfEachWholeQuarterTurnThatItKnows) {
+    Tower& tower = TowerOf(Team::Team2);
+    const SceneObject& pole = tower.Object().Descendant("Pole");
+    const SceneObject& cloth = tower.Object().Descendant("Cloth");
+    const struct {
+        Quat rotation;
+        float poleX;
+        Vec3 clothAngles;
+    } cases[] = {
+        {Quat::LookRotation(Vec3::Forward()), 4.074F, {0, 90, 180}},
+        {Quat::Euler(0, 90, 0), -4.08F, {0, 180, 0}},
+        {Quat::LookRotation(Vec3::Right()), -4.08F, {0, 180, 0}},
+        {Quat::AngleAxis(180, Vec3::Up()), -4.08F, {0, 90, 180}},
+        {Quat::LookRotation(-Vec3::Forward()), -4.08F, {0, 90, 180}},
+        // A pose that it does not know leaves the last one.
+        {Quat::Euler(0, 270, 0), -4.08F, {0, 90, 180}},
+    };
+    for (const auto& [rotation, poleX, clothAngles] : cases) {
+        SCOPED_TRACE(rotation.EulerAngles().y);
+        tower.SetRotation(rotation);
+        EXPECT_NEAR(pole.LocalPosition().x, poleX, 1e-4F);
+        EXPECT_LT(Angle(cloth.LocalRotation(), Quat::Euler(clothAngles)), 0.01F);
+    }
+}
+
 }  // namespace
 }  // namespace overcoat

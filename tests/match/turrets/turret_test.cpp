@@ -7,6 +7,7 @@
 #include "match/turrets/bullets/turret_bullet_pool.h"
 #include "match/turrets/turret_fill.h"
 #include "match/turrets/turret_spawner.h"
+#include "match/turrets/turret_target_detector.h"
 #include "platform/content/content.h"
 #include "support/quiet_match_fixture.h"
 
@@ -108,6 +109,12 @@ TEST_F(TurretTest, AFallenTeamLosesItsTurretsButNotThePaintInThoseItWasCapturing
     EXPECT_FALSE(TheTurret().IsActive());
     EXPECT_EQ(TheTurret().Fill().Amount(), 0);
     EXPECT_NEAR(TheTurret(0).Fill().Amount(), 5, 1e-3F);
+}
+
+TEST_F(TurretTest, WithoutATargetAShotWouldFlyAsFarAsItsRange) {
+    const TurretTargetDetector& detector = TheTurret().TargetDetector();
+    ASSERT_FALSE(detector.IsTargetDetected());
+    EXPECT_EQ(detector.TargetNearAmount(), 1.2F);
 }
 
 class OwnedTurretTest : public MatchFixture {};

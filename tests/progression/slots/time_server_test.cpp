@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <mutex>
 #include <thread>
@@ -18,9 +20,11 @@ class TimeServerTest : public LootFixture {
 protected:
     TimeServerTest() {
         _server.Get("/time.php", [this](const httplib::Request&, httplib::Response& response) {
+            std::this_thread::sleep_for(_delay.load());
             const std::scoped_lock lock(_mutex);
             response.status = _status;
             response.set_content(_reply, "application/json");
+            ++_answered;
         });
         const int port = _server.bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { _server.listen_after_bind(); });
@@ -42,6 +46,10 @@ protected:
         _status = status;
         _reply = std::move(reply);
     }
+
+    /// Wall time that each answer takes from now on.
+    void Delay(std::chrono::milliseconds delay) { _delay = delay; }
+    int Answered() const { return _answered; }
 
     void SetClock(int hour, int minute) {
         Answer(200, fmt::format(R"({{"year": 2024, "month": 3, "day": 5, "hour": {},
@@ -81,6 +89,8 @@ private:
     std::mutex _mutex;
     int _status = 200;
     std::string _reply;
+    std::atomic<std::chrono::milliseconds> _delay{};
+    std::atomic<int> _answered = 0;
 };
 
 TEST_F(TimeServerTest, TimersFollowTheServerWhenItGoesAwayAndComesBack) {
@@ -120,6 +130,34 @@ TEST_F(TimeServerTest, ATimerThatGotNoStartTimeIsDatedAtTheNextContact) {
         ASSERT_TRUE(AwaitServerTime());
         EXPECT_EQ(SecondsLeft(0), secondsLeft);
     }
+}
+
+TEST_F(TimeServerTest, AStartedTimerOutlastsAnExitBeforeTheServerDatesIt) {
+    LaunchWithABox();
+    Delay(std::chrono::milliseconds(1500));
+    StartTimer(0);
+    ASSERT_EQ(State().slots[0], "TimerActive");
+    Delay({});
+    SetClock(7, 30);
+    LaunchToMenu();
+    ASSERT_TRUE(AwaitServerTime());
+    EXPECT_EQ(State().slots[0], "TimerActive");
+    EXPECT_EQ(StartTime(), "05/03/2024 07:30:09");
+}
+
+TEST_F(TimeServerTest, ATimeThatArrivesAfterTheNetworkWentIsNotTaken) {
+    LaunchWithABox();
+    StartTimer(0);
+    ASSERT_TRUE(Await([] { return StartTime() == "05/03/2024 07:04:09"; }));
+    const int answered = Answered();
+    Delay(std::chrono::milliseconds(2000));
+    Reconnect();
+    Play("wait 1.1\nonline off\nwait 1.1");
+    ASSERT_FALSE(GameTime::Instance()->IsConnectedToInternet());
+    ASSERT_EQ(Answered(), answered);
+    ASSERT_TRUE(Await([&] { return Answered() > answered; }, 60.0F));
+    EXPECT_FALSE(AwaitServerTime(5.0F));
+    EXPECT_EQ(State().slots[0], "WaitForTimerStart");
 }
 
 TEST(ServerDateTest, OddDatesGiveNoAbsenceAndDistantOnesDoNotOverflow) {

@@ -8,6 +8,7 @@
 #include "progression/loot_fixture.h"
 #include "progression/saves/loot_saving_controller.h"
 #include "progression/track/battle_pass.h"
+#include "progression/track/intake/level_finish_battle_pass.h"
 #include "progression/track/intake/little_battle_pass.h"
 #include "progression/track/view/item_view.h"
 
@@ -223,6 +224,24 @@ TEST_F(TrackTest, TheEndlessRewardSpendsItsCupsAndComesAgain) {
     EXPECT_EQ(Endless().CupInto(), 10);
     EXPECT_EQ(Endless().ShownCups(), kRegularCups + 290);
     EXPECT_FALSE(LootSavingController::SaveBattlePassStruct().IsOpened(kEndless));
+}
+
+TEST_F(TrackTest, TheResultsBarShowsItsRewardAndTickOnlyOnceItHasFilled) {
+    LaunchWithCups(5);
+    StartMatch();
+    WinByTowers();
+    auto& bar = The<LevelFinishBattlePass>();
+    // The tick sits on the reward's picture.
+    const SceneObject& tick = bar.Object().Descendant("Picture").Descendant("Icon");
+    Play("wait 0.3");
+    ASSERT_TRUE(tick.IsActive());
+
+    // The same item again, which these cups do not fill.
+    bar.CupToAdd(0);
+    Play("wait 0.1");
+    EXPECT_TRUE(tick.IsActive());
+    Play("wait 0.15");
+    EXPECT_FALSE(tick.IsActive());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "match/cameras/camera_follow.h"
 #include "platform/device/device_clock.h"
@@ -109,9 +111,19 @@ TEST_F(EventClientTest, RubbishErrorsAndSilenceHoldNothingUp) {
     Storage::WriteText("QZCache.json", R"([7, "{", "{\"event_id\": \"kept\", \"time\": 3}"])");
     server.Serve("/events", {.body = "<html>\xFF"});
     Zantorix::ReportEvent("new");
-    ASSERT_TRUE(Drain());
-    EXPECT_EQ(sent.size(), 2U);
+    // A "time" that cannot be read is no age; a reply that is no object ends the chain.
+    ASSERT_TRUE(
+        Await([] { return ZantorixCache::GetOldestRequest().Get("event_id") == QZValue("new"); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    RunFrames(10);
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(Sent(0).Float("delay"), 0.0F);
     EXPECT_TRUE(Logged("is dropped"));
+    EXPECT_TRUE(Logged("not a JSON object"));
+    server.Serve("/events", {.body = "{}"});
+    Zantorix::ReportEvent("next");
+    ASSERT_TRUE(Drain());
+    EXPECT_EQ(sent.size(), 3U);
 
     Storage::WriteText("QZCache.json", "[cut");
     Connect(server.Host());

@@ -18,6 +18,7 @@ namespace overcoat {
 namespace {
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 class NoticesTest : public OnlineFixture {
 protected:
@@ -141,14 +142,19 @@ TEST_F(NoticesTest, TheCountryIsLookedUpOnTheFirstStartOnly) {
     EXPECT_EQ(server.Requests("/json.gp").size(), 1U);
 
     std::vector<std::string> codes;
-    for (const char* reply : {"<html>", "{}", R"({"geoplugin_countryCode": "FI"})"}) {
+    for (const char* reply :
+         {"<html>", "{}", R"({"geoplugin_countryCode": 7})", R"({"geoplugin_countryCode": ""})",
+          R"({"geoplugin_countryCode": "FI"})"}) {
         const std::size_t asked = server.Requests("/json.gp").size();
         server.Serve("/json.gp", {.body = reply});
         MorvikRegion::TryDetectRegion([&](const std::string& code) { codes.push_back(code); });
         ASSERT_TRUE(Await([&] { return server.Requests("/json.gp").size() > asked; }));
     }
-    ASSERT_TRUE(Await([&] { return !codes.empty(); }));
-    EXPECT_THAT(codes, ElementsAre("FI"));
+    ASSERT_TRUE(Await([&] { return codes.size() == 2; }));
+    EXPECT_THAT(codes, UnorderedElementsAre("", "FI"));
+    GameSettings::OnRegionDetected("");
+    EXPECT_EQ(GameSettings::CountryCode(), "");
+    EXPECT_EQ(GameSettings::FlagSprite(), FlagManager::GetFlagSprite("default"));
 }
 
 }  // namespace

@@ -28,7 +28,6 @@ void LevelFinishBattlePass::CupToAdd(int cups) {
     _links.fillImage->SetFillAmount(_startFill);
     _links.cupIncreaseText->SetText((change > 0 ? "+" : "") + std::to_string(change));
     _links.cupText->SetText(std::to_string(item.CupStart() + item.CupInto() + change));
-    SetRevard(false);
     _time = 0.0F;
     _isFillAnimation = true;
 }
