@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/content/content.h"
+#include "platform/core/runtime.h"
 #include "platform/render/components/camera.h"
 #include "platform/render/components/mesh_renderer.h"
 #include "platform/render/graphics.h"
@@ -15,6 +16,7 @@
 #include "platform/render/model/model_picture.h"
 #include "platform/render/texture/texture.h"
 #include "platform/ui/draw/atlas.h"
+#include "platform/ui/text/fonts.h"
 #include "support/ui_fixture.h"
 
 namespace overcoat {
@@ -206,6 +208,51 @@ TEST_F(UiDrawing, PicturesWiderThanTheLargestDrawingShareOneDrawing) {
             EXPECT_EQ(wider.uv.min, largest.uv.min) << name << " " << width;
         }
     }
+}
+
+TEST_F(UiDrawing, LargeLettersAreOutlinedAsideWhileTheSizeBeforeOrAQuarterStandsIn) {
+    ui::Atlas atlas;
+    const auto pixelsAcross = [](const ui::Region& region) {
+        return std::lround(region.uv.Size().x * static_cast<float>(region.texture->Width()));
+    };
+    // Where the bitmap of a letter made at once lies from the pen: a pixel of border on each side.
+    const auto madeAtOnce = [](char32_t character, float size, float outline) {
+        ui::GlyphShape shape = Runtime::Service<ui::Fonts>().Draw(character, size);
+        shape = outline > 0.0F ? shape.Grown(outline) : shape;
+        const Vec2 corner{static_cast<float>(shape.left - 1),
+                          static_cast<float>(shape.top - 1 - shape.height)};
+        return Rect{corner, corner + Vec2{static_cast<float>(shape.width + 2),
+                                          static_cast<float>(shape.height + 2)}};
+    };
+    constexpr char32_t kWin = U'胜';
+    const Rect whole = madeAtOnce(kWin, 118, 14.75F);
+
+    // Nothing of it is made yet: a quarter of it is, now, and covers the place of the whole to
+    // within two of its pixels, where FreeType and the outline round its edges.
+    const ui::AtlasGlyph first = atlas.Glyph(kWin, 118, 14.75F);
+    EXPECT_EQ(pixelsAcross(first.region), std::lround(madeAtOnce(kWin, 30, 3.75F).Size().x));
+    constexpr float kTwoQuarterPixels = 2.0F * 118.0F / 30.0F;
+    for (const auto& [shown, made] :
+         {std::pair(first.pixels.min, whole.min), std::pair(first.pixels.max, whole.max)}) {
+        EXPECT_NEAR(shown.x, made.x, kTwoQuarterPixels);
+        EXPECT_NEAR(shown.y, made.y, kTwoQuarterPixels);
+    }
+
+    atlas.FinishDrawings();
+    const ui::AtlasGlyph done = atlas.Glyph(kWin, 118, 14.75F);
+    EXPECT_EQ(done.pixels, whole);
+    EXPECT_EQ(pixelsAcross(done.region), std::lround(whole.Size().x));
+
+    // As it grows on, the next size shows the one before, scaled, and never its fill.
+    const ui::AtlasGlyph next = atlas.Glyph(kWin, 236, 29.5F);
+    EXPECT_EQ(next.region.texture, done.region.texture);
+    EXPECT_EQ(next.region.uv, done.region.uv);
+    EXPECT_EQ(next.pixels.min, done.pixels.min * 2.0F);
+    EXPECT_NE(atlas.Glyph(kWin, 236, 0).region.uv, done.region.uv);
+
+    // Small letters are made at once.
+    EXPECT_EQ(pixelsAcross(atlas.Glyph(U'a', 20, 2).region),
+              std::lround(madeAtOnce(U'a', 20, 2).Size().x));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <set>
 
 #include "platform/core/runtime.h"
@@ -66,6 +67,16 @@ Bitmap DrawSprite(const Sprite& sprite, int pixelWidth) {
     return Reduced(whole, std::max(whole.width / width, toFitPage));
 }
 
+/// Pixel sizes of letters from which they are drawn aside in a frame that is shown, and below which
+/// they are drawn at once while the frame has spent less than `kLetterBudget` on letters, in ms. A
+/// Chinese character of 118 pixels took some 4 ms to outline, one of 60 pixels 0.3 ms, and one of
+/// 30 pixels less than 0.05 ms, which is always drawn at once.
+constexpr float kLettersDrawnAsideFrom = 64.0F;
+constexpr float kSmallestLetterAside = 32.0F;
+constexpr double kLetterBudget = 2.0;
+/// How near two outlines' shares of the size are for one letter to stand in for the other.
+constexpr float kShareTolerance = 0.005F;
+
 /// White, with a clear border for the filter to fade into.
 Bitmap DrawGlyph(const GlyphShape& shape) {
     Bitmap bitmap(shape.width + 2, shape.height + 2);
@@ -81,6 +92,16 @@ Bitmap DrawGlyph(const GlyphShape& shape) {
 }
 
 }  // namespace
+
+Atlas::DrawnGlyph Atlas::DrawLetter(const LetterDrawer& draw, const GlyphKey& key) {
+    const auto& [character, pixelSize, outline] = key;
+    const GlyphShape letter = draw(character, pixelSize);
+    const GlyphShape shape = outline > 0.0F ? letter.Grown(outline) : letter;
+    DrawnGlyph drawn{DrawGlyph(shape), {}};
+    drawn.corner = {static_cast<float>(shape.left - 1),
+                    static_cast<float>(shape.top + 1 - drawn.bitmap.height)};
+    return drawn;
+}
 
 Region Atlas::Blank() {
     if (_blank.region.texture == nullptr) {
@@ -110,6 +131,9 @@ Region Atlas::Picture(const SpriteRef& sprite, int pixelWidth) {
 
 void Atlas::FinishDrawings() {
     for (auto& [key, aside] : _aside) {
+        aside.drawing.wait();
+    }
+    for (auto& [key, aside] : _glyphsAside) {
         aside.drawing.wait();
     }
 }
@@ -188,8 +212,14 @@ double Atlas::MillisecondsDrawn() {
     if (_drawingFrame != Time::Frame()) {
         _drawingFrame = Time::Frame();
         _drawnMilliseconds = 0.0;
+        _lettersMilliseconds = 0.0;
     }
     return _drawnMilliseconds;
+}
+
+double Atlas::LettersMillisecondsDrawn() {
+    MillisecondsDrawn();
+    return _lettersMilliseconds;
 }
 
 Region Atlas::Rendered(const SpriteRef& sprite) {
@@ -220,19 +250,86 @@ Bitmap Atlas::DrawPhoto(const SpriteRef& sprite, int pixelWidth) {
     return Reduced(small->second, small->second.width / pixelWidth);
 }
 
-const AtlasGlyph& Atlas::Glyph(char32_t character, float pixelSize, float outline) {
-    const auto [entry, isNew] = _glyphs.try_emplace({character, pixelSize, outline});
-    entry->second.frame = Time::Frame();
-    if (isNew) {
-        const GlyphShape letter = Runtime::Service<Fonts>().Draw(character, pixelSize);
-        const GlyphShape shape = outline > 0.0F ? letter.Grown(outline) : letter;
-        const Bitmap bitmap = DrawGlyph(shape);
-        const Vec2 corner{static_cast<float>(shape.left - 1),
-                          static_cast<float>(shape.top + 1 - bitmap.height)};
-        const Vec2 size{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
-        entry->second.glyph = {_drawings.Add(bitmap), {corner, corner + size}};
+AtlasGlyph Atlas::Glyph(char32_t character, float pixelSize, float outline) {
+    const GlyphKey key{character, pixelSize, outline};
+    if (const auto found = _glyphs.find(key); found != _glyphs.end()) {
+        found->second.frame = Time::Frame();
+        return found->second.glyph;
     }
-    return entry->second.glyph;
+    if (const auto aside = _glyphsAside.find(key); aside != _glyphsAside.end()) {
+        using namespace std::chrono_literals;
+        if (aside->second.drawing.wait_for(0s) != std::future_status::ready) {
+            aside->second.frame = Time::Frame();
+            return StandInGlyph(key);
+        }
+        DrawnGlyph drawn = aside->second.drawing.get();
+        _glyphsAside.erase(aside);
+        return AddGlyph(key, std::move(drawn));
+    }
+    // As with drawings, what a trim took from the frame before comes back at once.
+    const bool isAgain = Time::Frame() == _trimFrame + 1 && _forgottenGlyphs.contains(key);
+    const bool fits =
+        pixelSize < kSmallestLetterAside ||
+        (pixelSize < kLettersDrawnAsideFrom && LettersMillisecondsDrawn() < kLetterBudget);
+    if (isAgain || fits || Graphics::IsFrameHidden()) {
+        return TimedGlyph(key);
+    }
+    auto drawing = std::async(std::launch::async, [draw = Runtime::Service<Fonts>().Drawer(), key] {
+        return DrawLetter(draw, key);
+    });
+    _glyphsAside.emplace(key, GlyphAside{std::move(drawing), Time::Frame()});
+    return StandInGlyph(key);
+}
+
+const AtlasGlyph& Atlas::AddGlyph(const GlyphKey& key, DrawnGlyph drawn) {
+    ShownGlyph& shown = _glyphs[key];
+    shown.frame = Time::Frame();
+    const Vec2 size{static_cast<float>(drawn.bitmap.width),
+                    static_cast<float>(drawn.bitmap.height)};
+    shown.glyph = {_drawings.Add(drawn.bitmap), {drawn.corner, drawn.corner + size}};
+    return shown.glyph;
+}
+
+const AtlasGlyph& Atlas::TimedGlyph(const GlyphKey& key) {
+    const auto start = std::chrono::steady_clock::now();
+    DrawnGlyph drawn = DrawLetter(Runtime::Service<Fonts>().Drawer(), key);
+    const AtlasGlyph& glyph = AddGlyph(key, std::move(drawn));
+    LettersMillisecondsDrawn();
+    _lettersMilliseconds +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return glyph;
+}
+
+/// The letter with the same outline share nearest in size, scaled to the size asked for, or else
+/// one of a quarter of the size made now.
+AtlasGlyph Atlas::StandInGlyph(const GlyphKey& key) {
+    const auto& [character, pixelSize, outline] = key;
+    const float share = outline / pixelSize;
+    const auto first = _glyphs.lower_bound({character, 0.0F, 0.0F});
+    auto nearest = _glyphs.end();
+    for (auto entry = first; entry != _glyphs.end() && std::get<0>(entry->first) == character;
+         ++entry) {
+        const auto& [otherCharacter, size, otherOutline] = entry->first;
+        const bool isAlike = std::abs(otherOutline / size - share) < kShareTolerance;
+        if (isAlike &&
+            (nearest == _glyphs.end() ||
+             std::abs(size - pixelSize) < std::abs(std::get<1>(nearest->first) - pixelSize))) {
+            nearest = entry;
+        }
+    }
+    AtlasGlyph standIn;
+    float size = 0.0F;
+    if (nearest != _glyphs.end()) {
+        nearest->second.frame = Time::Frame();
+        standIn = nearest->second.glyph;
+        size = std::get<1>(nearest->first);
+    } else {
+        size = std::max(std::round(pixelSize / kStandInShare), 1.0F);
+        standIn = TimedGlyph({character, size, share * size});
+    }
+    const float scale = pixelSize / size;
+    standIn.pixels = {standIn.pixels.min * scale, standIn.pixels.max * scale};
+    return standIn;
 }
 
 void Atlas::TrimIfLarge() {
@@ -241,6 +338,7 @@ void Atlas::TrimIfLarge() {
     if (_drawings.Texels() > kMostScreens * screen) {
         _trimFrame = Time::Frame();
         _forgotten.clear();
+        _forgottenGlyphs.clear();
         ForgetUnshownDrawings();
         // What this frame showed fills them alone.
         if (_drawings.Texels() > kMostScreens * screen) {
@@ -259,11 +357,13 @@ void Atlas::TrimIfLarge() {
 /// Those done that this frame did not ask for, as when their screen closed.
 void Atlas::ForgetUnaskedDrawingsAside() {
     using namespace std::chrono_literals;
-    std::erase_if(_aside, [](const auto& entry) {
-        const Aside& aside = entry.second;
+    const auto isUnasked = [](const auto& entry) {
+        const auto& aside = entry.second;
         return aside.frame != Time::Frame() &&
                aside.drawing.wait_for(0s) == std::future_status::ready;
-    });
+    };
+    std::erase_if(_aside, isUnasked);
+    std::erase_if(_glyphsAside, isUnasked);
 }
 
 /// Keeps the pages that this frame showed something of, so that the next frame need not draw what
@@ -312,7 +412,13 @@ void Atlas::ForgetLostDrawings() {
         }
         return lost;
     });
-    std::erase_if(_glyphs, [&](const auto& entry) { return isLost(entry.second.glyph.region); });
+    std::erase_if(_glyphs, [&](const auto& entry) {
+        const bool lost = isLost(entry.second.glyph.region);
+        if (lost && entry.second.frame == Time::Frame()) {
+            _forgottenGlyphs.insert(entry.first);
+        }
+        return lost;
+    });
 }
 
 void Atlas::ForgetDrawings() {

@@ -11,6 +11,7 @@
 #include "platform/math/geometry.h"
 #include "platform/ui/draw/atlas_pages.h"
 #include "platform/ui/sprite.h"
+#include "platform/ui/text/fonts.h"
 
 namespace overcoat::ui {
 
@@ -25,7 +26,8 @@ struct AtlasGlyph {
 /// A frame that is shown draws new pictures for a few milliseconds at most, and large ones never:
 /// the rest are drawn on another thread, and until they are done a drawing of the same sprite at
 /// another size stands in for them, so that a screen that opens with many or large pictures does
-/// not stall.
+/// not stall. Letters are drawn alike, with a budget of their own: a word that grows over many
+/// sizes shows its letters of the size before, scaled, while those of the next are outlined aside.
 class Atlas {
 public:
     /// Plain white.
@@ -38,8 +40,9 @@ public:
     /// a frame, so that a page of them shows over a few frames instead of stalling one; they show
     /// nothing until then.
     Region Rendered(const SpriteRef& sprite);
-    /// With an `outline` in pixels, the shape of the outline.
-    const AtlasGlyph& Glyph(char32_t character, float pixelSize, float outline);
+    /// With an `outline` in pixels, the shape of the outline. A stand-in's `pixels` are those of
+    /// the size asked for.
+    AtlasGlyph Glyph(char32_t character, float pixelSize, float outline);
 
     /// When sizes that are out of use have piled up, as after resizing the window, forgets the
     /// textures that nothing of this frame showed. No region may be in use.
@@ -57,6 +60,17 @@ private:
         std::int64_t frame = -1;
     };
     using Pictures = std::map<Key, Shown>;
+    /// A character, its size in pixels and its outline in pixels.
+    using GlyphKey = std::tuple<char32_t, float, float>;
+    /// A letter drawn, with where its bitmap's lower left corner lies from the pen.
+    struct DrawnGlyph {
+        Bitmap bitmap;
+        Vec2 corner;
+    };
+    struct GlyphAside {
+        std::future<DrawnGlyph> drawing;
+        std::int64_t frame = -1;
+    };
     /// A drawing under way on another thread, with the frame that last asked for it.
     struct Aside {
         std::future<Bitmap> drawing;
@@ -68,7 +82,12 @@ private:
     Region StandIn(const Key& key);
     Bitmap TimedDraw(const Key& key);
     double MillisecondsDrawn();
+    double LettersMillisecondsDrawn();
     Bitmap DrawPhoto(const SpriteRef& sprite, int pixelWidth);
+    static DrawnGlyph DrawLetter(const LetterDrawer& draw, const GlyphKey& key);
+    const AtlasGlyph& AddGlyph(const GlyphKey& key, DrawnGlyph drawn);
+    const AtlasGlyph& TimedGlyph(const GlyphKey& key);
+    AtlasGlyph StandInGlyph(const GlyphKey& key);
     void ForgetUnaskedDrawingsAside();
     void ForgetUnshownDrawings();
     void ForgetPages();
@@ -84,14 +103,17 @@ private:
     Shown _blank;
     Pictures _vectors;
     Pictures _bitmaps;
-    std::map<std::tuple<char32_t, float, float>, ShownGlyph> _glyphs;
+    std::map<GlyphKey, ShownGlyph> _glyphs;
+    std::map<GlyphKey, GlyphAside> _glyphsAside;
     std::map<SpriteRef, Bitmap> _smallPhotos;
     std::int64_t _lastRenderedFrame = -1;
     std::map<Key, Aside> _aside;
     std::int64_t _drawingFrame = -1;
-    std::int64_t _trimFrame = -1;     ///< The last frame that forgot drawings.
-    std::set<Key> _forgotten;         ///< Those that it forgot and showed.
-    double _drawnMilliseconds = 0.0;  ///< Spent on new drawings in `_drawingFrame`.
+    std::int64_t _trimFrame = -1;  ///< The last frame that forgot drawings.
+    std::set<Key> _forgotten;      ///< Those that it forgot and showed.
+    std::set<GlyphKey> _forgottenGlyphs;
+    double _drawnMilliseconds = 0.0;    ///< Spent on new drawings in `_drawingFrame`.
+    double _lettersMilliseconds = 0.0;  ///< Spent on new letters in `_drawingFrame`.
 };
 
 }  // namespace overcoat::ui

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -102,56 +103,89 @@ GlyphShape GlyphShape::Grown(float radius) const {
     return grown;
 }
 
-Fonts::Fonts() {
-    FT_Library library = nullptr;
-    if (FT_Init_FreeType(&library) != 0) {
-        throw std::runtime_error("FreeType did not start");
+/// The faces are used one thread at a time, since a face keeps the size that it last drew at.
+class Fonts::Faces {
+public:
+    Faces() {
+        FT_Library library = nullptr;
+        if (FT_Init_FreeType(&library) != 0) {
+            throw std::runtime_error("FreeType did not start");
+        }
+        _library.reset(library, FT_Done_FreeType);
+        // Our own list, since the default one is never freed.
+        const std::shared_ptr<FcConfig> installed(FcInitLoadConfigAndFonts(), FcConfigDestroy);
+        _latin = {OpenFace(library, installed.get(), "Dosis:style=ExtraBold", "fonts-dosis"),
+                  kLatinScale};
+        _chinese = {
+            OpenFace(library, installed.get(), "Noto Sans CJK SC:style=Bold", "fonts-noto-cjk")};
     }
-    _library.reset(library, FT_Done_FreeType);
-    // Our own list, since the default one is never freed.
-    const std::shared_ptr<FcConfig> installed(FcInitLoadConfigAndFonts(), FcConfigDestroy);
-    _latin = {OpenFace(library, installed.get(), "Dosis:style=ExtraBold", "fonts-dosis"),
-              kLatinScale};
-    _chinese = {
-        OpenFace(library, installed.get(), "Noto Sans CJK SC:style=Bold", "fonts-noto-cjk")};
-}
+
+    float Advance(char32_t character) {
+        const std::scoped_lock lock(_mutex);
+        const auto& [face, scale] = FaceFor(character);
+        FT_Fixed advance = 0;
+        FT_Get_Advance(face, FT_Get_Char_Index(face, character), FT_LOAD_NO_SCALE, &advance);
+        return scale * static_cast<float>(advance) / static_cast<float>(face->units_per_EM);
+    }
+
+    GlyphShape Draw(char32_t character, float pixelSize) {
+        const std::scoped_lock lock(_mutex);
+        const auto& [face, scale] = FaceFor(character);
+        if (FT_Set_Char_Size(face, 0, RoundToInt(pixelSize * scale * kSubpixels), 0, 0) != 0 ||
+            FT_Load_Char(face, character,
+                         FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
+            return {};
+        }
+        const FT_Bitmap& bitmap = face->glyph->bitmap;
+        GlyphShape shape{static_cast<int>(bitmap.width),
+                         static_cast<int>(bitmap.rows),
+                         face->glyph->bitmap_left,
+                         face->glyph->bitmap_top,
+                         {}};
+        for (int y = 0; y < shape.height; ++y) {
+            const unsigned char* row =
+                bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
+            shape.coverage.insert(shape.coverage.end(), row, row + shape.width);
+        }
+        return shape;
+    }
+
+private:
+    struct Face {
+        FT_Face face = nullptr;  ///< Owned by the library.
+        float scale = 1.0F;
+    };
+
+    const Face& FaceFor(char32_t character) const {
+        const bool isLatin =
+            character < kFirstPunctuation && FT_Get_Char_Index(_latin.face, character) != 0;
+        return isLatin ? _latin : _chinese;
+    }
+
+    std::mutex _mutex;
+    std::shared_ptr<FT_LibraryRec_> _library;
+    Face _latin;
+    Face _chinese;
+};
+
+Fonts::Fonts() : _faces(std::make_shared<Faces>()) {}
 
 float Fonts::Advance(char32_t character) {
     const auto [entry, isNew] = _advances.try_emplace(character);
     if (isNew) {
-        const auto& [face, scale] = FaceFor(character);
-        FT_Fixed advance = 0;
-        FT_Get_Advance(face, FT_Get_Char_Index(face, character), FT_LOAD_NO_SCALE, &advance);
-        entry->second =
-            scale * static_cast<float>(advance) / static_cast<float>(face->units_per_EM);
+        entry->second = _faces->Advance(character);
     }
     return entry->second;
 }
 
 GlyphShape Fonts::Draw(char32_t character, float pixelSize) const {
-    const auto& [face, scale] = FaceFor(character);
-    if (FT_Set_Char_Size(face, 0, RoundToInt(pixelSize * scale * kSubpixels), 0, 0) != 0 ||
-        FT_Load_Char(face, character, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) !=
-            0) {
-        return {};
-    }
-    const FT_Bitmap& bitmap = face->glyph->bitmap;
-    GlyphShape shape{static_cast<int>(bitmap.width),
-                     static_cast<int>(bitmap.rows),
-                     face->glyph->bitmap_left,
-                     face->glyph->bitmap_top,
-                     {}};
-    for (int y = 0; y < shape.height; ++y) {
-        const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
-        shape.coverage.insert(shape.coverage.end(), row, row + shape.width);
-    }
-    return shape;
+    return _faces->Draw(character, pixelSize);
 }
 
-const Fonts::Face& Fonts::FaceFor(char32_t character) const {
-    const bool isLatin =
-        character < kFirstPunctuation && FT_Get_Char_Index(_latin.face, character) != 0;
-    return isLatin ? _latin : _chinese;
+LetterDrawer Fonts::Drawer() const {
+    return [faces = _faces](char32_t character, float pixelSize) {
+        return faces->Draw(character, pixelSize);
+    };
 }
 
 }  // namespace overcoat::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -22,6 +23,9 @@ struct GlyphShape {
     GlyphShape Grown(float radius) const;
 };
 
+/// Draws a letter at a size in pixels, on any thread.
+using LetterDrawer = std::function<GlyphShape(char32_t character, float pixelSize)>;
+
 /// The game's two installed faces: a rounded one for Latin letters and digits, and one for Chinese
 /// and whatever else the first lacks.
 class Fonts {
@@ -32,18 +36,13 @@ public:
     /// How far a character moves the pen, as a share of the text's size.
     float Advance(char32_t character);
     GlyphShape Draw(char32_t character, float pixelSize) const;
+    /// Keeps the faces open for as long as it lives, also past the service.
+    LetterDrawer Drawer() const;
 
 private:
-    struct Face {
-        FT_FaceRec_* face = nullptr;  ///< Owned by the library.
-        float scale = 1.0F;
-    };
+    class Faces;
 
-    const Face& FaceFor(char32_t character) const;
-
-    std::shared_ptr<FT_LibraryRec_> _library;
-    Face _latin;
-    Face _chinese;
+    std::shared_ptr<Faces> _faces;
     std::unordered_map<char32_t, float> _advances;
 };
 
