@@ -88,8 +88,9 @@ void Gpu::SetTarget(const RenderTexture* target) {
         glViewport(0, 0, target->Width(), target->Height());
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        // Not `value_or`, which would read the screen's size on another thread too.
         const WindowPixels window =
-            _window.value_or(WindowPixels{Screen::Width(), Screen::Height()});
+            _window ? *_window : WindowPixels{Screen::Width(), Screen::Height()};
         glViewport(0, 0, window.width, window.height);
     }
     SetScissor(std::nullopt);
