@@ -49,6 +49,8 @@ BackgroundWarmUp::BackgroundWarmUp(Display& display, Gpu& gpu, DrawStateList sta
     const auto laterInterfaceStates = static_cast<std::size_t>(std::count_if(
         _states.begin() + static_cast<std::ptrdiff_t>(std::min(states.needed, _states.size())),
         _states.end(), isInterface));
+    // The interface's states move to the front, so the needed ones are the first `needed` of the
+    // list and the interface's states that stood after them.
     std::stable_partition(_states.begin(), _states.end(), isInterface);
     _needed = std::min(states.needed, _states.size()) + laterInterfaceStates;
     for (const DrawState& state : _states) {
