@@ -100,7 +100,8 @@ void MeasureGuns() {
         }
     }
     PrintScores(scores, kLineUps.size() * kLineUps.front().size());
-    PrintColdStates();
+    // Its matches draw nothing, and their runs have ended.
+    PrintColdStates(0);
 }
 
 }  // namespace overcoat::bench
