@@ -77,6 +77,17 @@ constexpr double kLetterBudget = 2.0;
 /// How near two outlines' shares of the size are for one letter to stand in for the other.
 constexpr float kShareTolerance = 0.005F;
 
+/// Whether a picture or letter drawn aside is not done yet; this frame still asks for it then.
+template <class Aside>
+bool IsStillDrawing(Aside& aside) {
+    using namespace std::chrono_literals;
+    if (aside.drawing.wait_for(0s) == std::future_status::ready) {
+        return false;
+    }
+    aside.frame = Time::Frame();
+    return true;
+}
+
 /// White, with a clear border for the filter to fade into.
 Bitmap DrawGlyph(const GlyphShape& shape) {
     Bitmap bitmap(shape.width + 2, shape.height + 2);
@@ -144,9 +155,7 @@ Region Atlas::Drawing(const Key& key) {
         return found->second.region;
     }
     if (const auto aside = _aside.find(key); aside != _aside.end()) {
-        using namespace std::chrono_literals;
-        if (aside->second.drawing.wait_for(0s) != std::future_status::ready) {
-            aside->second.frame = Time::Frame();
+        if (IsStillDrawing(aside->second)) {
             return StandIn(key);
         }
         std::future<Bitmap> drawing = std::move(aside->second.drawing);
@@ -257,9 +266,7 @@ AtlasGlyph Atlas::Glyph(char32_t character, float pixelSize, float outline) {
         return found->second.glyph;
     }
     if (const auto aside = _glyphsAside.find(key); aside != _glyphsAside.end()) {
-        using namespace std::chrono_literals;
-        if (aside->second.drawing.wait_for(0s) != std::future_status::ready) {
-            aside->second.frame = Time::Frame();
+        if (IsStillDrawing(aside->second)) {
             return StandInGlyph(key);
         }
         DrawnGlyph drawn = aside->second.drawing.get();
