@@ -171,8 +171,7 @@ Region Atlas::Drawing(const Key& key) {
         return AddDrawing(key, [&] { return TimedDraw(key); });
     }
     const auto& [sprite, width] = key;
-    auto drawing =
-        std::async(std::launch::async, [sprite, width] { return DrawSprite(*sprite, width); });
+    auto drawing = _asideThreads.Run([sprite, width] { return DrawSprite(*sprite, width); });
     _aside.emplace(key, Aside{std::move(drawing), Time::Frame()});
     return StandIn(key);
 }
@@ -281,9 +280,8 @@ AtlasGlyph Atlas::Glyph(char32_t character, float pixelSize, float outline) {
     if (isAgain || fits || Graphics::IsFrameHidden()) {
         return TimedGlyph(key);
     }
-    auto drawing = std::async(std::launch::async, [draw = Runtime::Service<Fonts>().Drawer(), key] {
-        return DrawLetter(draw, key);
-    });
+    auto drawing = _asideThreads.Run(
+        [draw = Runtime::Service<Fonts>().Drawer(), key] { return DrawLetter(draw, key); });
     _glyphsAside.emplace(key, GlyphAside{std::move(drawing), Time::Frame()});
     return StandInGlyph(key);
 }

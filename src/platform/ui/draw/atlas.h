@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/math/geometry.h"
+#include "platform/ui/draw/aside_threads.h"
 #include "platform/ui/draw/atlas_pages.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/text/fonts.h"
@@ -96,6 +97,8 @@ private:
 
     static constexpr int kDrawingPageSize = 1024;
     static constexpr int kPhotoPageSize = 512;
+    /// Threads that draw aside: a screen's large words come up in some 20 frames over two.
+    static constexpr int kAsideThreads = 2;
 
     AtlasPages _drawings{kDrawingPageSize};  ///< Letters and vector sprites.
     /// Other sprites, which are kept apart since every match brings new flags.
@@ -114,6 +117,8 @@ private:
     std::set<GlyphKey> _forgottenGlyphs;
     double _drawnMilliseconds = 0.0;    ///< Spent on new drawings in `_drawingFrame`.
     double _lettersMilliseconds = 0.0;  ///< Spent on new letters in `_drawingFrame`.
+    /// Last, so that its threads end before what they draw for goes.
+    AsideThreads _asideThreads{kAsideThreads};
 };
 
 }  // namespace overcoat::ui
