@@ -12,6 +12,7 @@
 #include "platform/core/build_facts.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
+#include "platform/render/graphics.h"
 #include "platform/render/render_settings.h"
 #include "progression/box/loot_box.h"
 #include "progression/loot/loot_container.h"
@@ -129,6 +130,8 @@ void GameController::GoToMaintMenu(bool loadNext) {
         LoadNextLevel(true);
     } else {
         ShowMenu(true);
+        // The result's last picture stays up while the menu's cameras draw their shadows.
+        Graphics::PrepareNewCamerasHidden();
     }
 }
 

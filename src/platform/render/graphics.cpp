@@ -77,6 +77,12 @@ void Graphics::Upload(Renderer& renderer, const Camera& camera) {
     }
 }
 
+void Graphics::PrepareNewCamerasHidden() {
+    if (IsOpen()) {
+        Pipeline().PrepareNewCameras();
+    }
+}
+
 void Graphics::DrawShadows(Camera& camera) {
     Gpu* gpu = Device();
     if (gpu == nullptr) {

@@ -61,6 +61,11 @@ public:
     /// Draws the shadow map of a camera that is off as its first frame would, so that the frame
     /// does not wait for it. Without a display, nothing happens.
     static void DrawShadows(Camera& camera);
+    /// For a screen that switches cameras on: the last picture stays up while each camera that
+    /// the last drawn frame did not draw gets its shadows and what it sees on the GPU, a camera a
+    /// frame, and then while the interface first draws its new pictures, as after a switch of
+    /// scenes. Nothing happens without a display or while a scene begins.
+    static void PrepareNewCamerasHidden();
 
     /// Once for each camera, after its transparent renderers, with its target, depth and view in
     /// place.

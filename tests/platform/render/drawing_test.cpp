@@ -320,6 +320,46 @@ TEST_F(DrawingTest, ANewSceneShowsAfterItsWarmingEveryCamerasShadowsAndItsInterf
     EXPECT_THAT(frames, testing::ElementsAre("", "", "", "", "", "hidden", "shown"));
 }
 
+TEST_F(DrawingTest, CamerasThatAScreenSwitchesOnShowAfterTheirShadowsBehindTheLastPicture) {
+    AddRoofOverFloor();
+    RunFrames(1);
+    std::string overlays;
+    Graphics::Overlay().Add(
+        *stage, [&](Gpu&) { overlays += Graphics::IsFrameHidden() ? "hidden" : "shown"; });
+    const auto framesAfter = [&](int count) {
+        std::vector<std::string> frames;
+        for (int frame = 0; frame < count; ++frame) {
+            RunFrames(1);
+            frames.push_back(std::exchange(overlays, {}));
+        }
+        return frames;
+    };
+    // With no camera come on, nothing is held.
+    Graphics::PrepareNewCamerasHidden();
+    EXPECT_THAT(framesAfter(1), testing::ElementsAre("shown"));
+
+    // A screen with a camera and a caster of its own, so that the map is drawn anew.
+    SceneObject& screen = stage->AddChild("Screen");
+    screen.SetActive(false);
+    screen.AddChild("Post", {5, 4, 5})
+        .Add<MeshRenderer>(Mesh::Create(shapes::Box({1, 8, 1}, 0)), Material::Shared("scenery"))
+        .SetCastsShadow(true);
+    SceneObject& above = screen.AddChild("Camera above", {0, 30, 0});
+    above.SetEulerAngles({90, 0, 0});
+    above.Add<Camera>(Camera::Settings{.orthographicSize = 10, .depth = 1});
+    EXPECT_THAT(framesAfter(1), testing::ElementsAre("shown"));
+    screen.SetActive(true);
+    Graphics::PrepareNewCamerasHidden();
+    // The new camera's shadows and uploads, the interface drawn behind the last picture, and the
+    // first new picture, which draws no more than the next: its shadows are drawn.
+    EXPECT_THAT(framesAfter(2), testing::ElementsAre("", "hidden"));
+    Graphics::Device()->TakeStats();
+    EXPECT_THAT(framesAfter(1), testing::ElementsAre("shown"));
+    const int firstDraws = Graphics::Device()->TakeStats().draws;
+    RunFrames(1);
+    EXPECT_EQ(firstDraws, Graphics::Device()->TakeStats().draws);
+}
+
 TEST_F(DrawingTest, ModelsSwellAndShowOutlinesAndLiquidLayers) {
     auto& ball =
         AddModel(

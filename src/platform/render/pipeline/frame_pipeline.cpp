@@ -67,6 +67,7 @@ void FramePipeline::Open(const DisplaySettings& settings) {
         if (Runtime::Service<SceneGraph>().IsSceneBeginning()) {
             _beginning = Beginning::Components;
             _preparedCameras = 0;
+            _preparesOnlyNew = false;
         }
         if (_beginning != Beginning::Done) {
             _isPreparing = true;
@@ -108,7 +109,9 @@ void FramePipeline::DrawFrame() {
     }
 
     std::vector<Camera*> windowCameras;
+    _drawnCameras.clear();
     for (Camera* camera : LiveCamerasInOrder()) {
+        _drawnCameras.push_back(camera->CreationOrder());
         if (camera->TargetTexture()) {
             DrawCamera(*camera, nullptr);
         } else {
@@ -150,13 +153,33 @@ void FramePipeline::PrepareBeginning() {
     }
 }
 
-bool FramePipeline::PrepareNextCamera() {
+void FramePipeline::PrepareNewCameras() {
+    if (_beginning != Beginning::Done || skipsFrames) {
+        return;
+    }
+    _preparesOnlyNew = true;
+    if (CamerasToPrepare().empty()) {
+        return;
+    }
+    _beginning = Beginning::Cameras;
+    _preparedCameras = 0;
+}
+
+std::vector<Camera*> FramePipeline::CamerasToPrepare() const {
     // Those that are off too, such as one that a screen later switches on: their first frame then
     // finds their shadows drawn and what they see on the GPU.
-    std::vector<Camera*> cameras = Registry<Camera>::Where(
-        [](const Camera& camera) { return camera.Object().IsActiveInHierarchy(); });
+    std::vector<Camera*> cameras = Registry<Camera>::Where([this](const Camera& camera) {
+        return camera.Object().IsActiveInHierarchy() &&
+               !(_preparesOnlyNew &&
+                 std::ranges::find(_drawnCameras, camera.CreationOrder()) != _drawnCameras.end());
+    });
     std::ranges::stable_sort(cameras, {},
                              [](const Camera* camera) { return camera->GetSettings().depth; });
+    return cameras;
+}
+
+bool FramePipeline::PrepareNextCamera() {
+    const std::vector<Camera*> cameras = CamerasToPrepare();
     if (_preparedCameras >= cameras.size()) {
         return false;
     }

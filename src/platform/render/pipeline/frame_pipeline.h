@@ -41,6 +41,8 @@ public:
     /// share of each frame; meanwhile a switch of scenes waits, for a while at most.
     void WarmUpInBackground(DrawStateList states);
     bool IsWarmingUpInBackground() const { return _backgroundWarmUp != nullptr; }
+    /// From the next frame on, as `Graphics::PrepareNewCamerasHidden`.
+    void PrepareNewCameras();
 
     bool skipsFrames = false;
     Event<Gpu&, const View&> afterOpaque;
@@ -58,6 +60,9 @@ private:
     void PrepareBeginning();
     /// Sends what the next camera sees to the GPU and draws its shadows; false once all have been.
     bool PrepareNextCamera();
+    /// Those that a frame of a beginning prepares, in order: all that are active in the
+    /// hierarchy, or of those only the ones that the last drawn frame did not draw.
+    std::vector<Camera*> CamerasToPrepare() const;
     static std::vector<Renderer*> RenderersSeenBy(const View& view);
     void UpdateShadows(Camera& camera, const View& view, const std::vector<Renderer*>& renderers);
     /// Where the window's cameras draw: a texture whose edges are smoothed on the way to the window
@@ -81,6 +86,10 @@ private:
     ShaderWarmer _warmer;
     Beginning _beginning = Beginning::Done;
     std::size_t _preparedCameras = 0;  ///< Of the cameras in order, in the beginning.
+    /// While only the cameras that came on since the last drawn frame are prepared.
+    bool _preparesOnlyNew = false;
+    /// The creation orders of the cameras that the last drawn frame drew.
+    std::vector<std::uint64_t> _drawnCameras;
     /// The creation order of the first component made in this frame, until the frame is drawn.
     std::uint64_t _madeBeforeFrame = std::numeric_limits<std::uint64_t>::max();
     bool _isPreparing = false;
