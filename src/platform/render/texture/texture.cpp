@@ -55,6 +55,12 @@ TexturePtr Texture::Create(Bitmap bitmap, Sampling sampling) {
     return texture;
 }
 
+TexturePtr Texture::CreateUnset(int width, int height, Sampling sampling) {
+    TexturePtr texture(new Texture(width, height, sampling));
+    texture->_startsClear = false;
+    return texture;
+}
+
 TexturePtr Texture::Load(std::string_view path, Sampling sampling) {
     TexturePtr& texture = Runtime::Service<LoadedTextures>()
                               .byPath[{std::string(path), sampling.filter, sampling.wrap}];

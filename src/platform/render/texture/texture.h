@@ -24,6 +24,10 @@ public:
     virtual ~Texture() = default;
 
     static TexturePtr Create(Bitmap bitmap, Sampling sampling = {});
+    /// One whose texels are undefined until parts are sent into it, for a texture of which nothing
+    /// is read but what was sent, such as a page of pictures that each bring a border of their own:
+    /// clearing a page of 1024 by 1024 texels sends 4 MiB.
+    static TexturePtr CreateUnset(int width, int height, Sampling sampling = {});
     /// A PNG or SVG by its path in `assets/`, shared by all who load it with the same sampling.
     static TexturePtr Load(std::string_view path, Sampling sampling = {});
 

@@ -33,7 +33,7 @@ Vec2 ToVec2(int x, int y) {
 
 Region AtlasPages::Add(const Bitmap& bitmap) {
     if (std::max(bitmap.width, bitmap.height) > kLargestPacked) {
-        return {&AddTexture(bitmap), {{}, Vec2::One()}};
+        return {&AddTexture(Texture::Create(bitmap)), {{}, Vec2::One()}};
     }
     const Bitmap padded = Padded(bitmap);
     Shelf& shelf = ShelfFor(padded.width, padded.height);
@@ -75,9 +75,9 @@ bool AtlasPages::Holds(const Texture* texture) const {
                                [&](const TexturePtr& own) { return own.get() == texture; });
 }
 
-Texture& AtlasPages::AddTexture(Bitmap bitmap) {
-    _texels += bitmap.width * bitmap.height;
-    return *_textures.emplace_back(Texture::Create(std::move(bitmap)));
+Texture& AtlasPages::AddTexture(TexturePtr texture) {
+    _texels += texture->Width() * texture->Height();
+    return *_textures.emplace_back(std::move(texture));
 }
 
 AtlasPages::Shelf& AtlasPages::ShelfFor(int width, int height) {
@@ -90,7 +90,8 @@ AtlasPages::Shelf& AtlasPages::ShelfFor(int width, int height) {
     const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
     int top = _shelves.empty() ? _pageSize : _shelves.back().top + _shelves.back().height;
     if (top + shelfHeight > _pageSize) {
-        _page = &AddTexture(Bitmap(_pageSize, _pageSize));
+        // Each picture brings a border that repeats its edge, so no texel between them is read.
+        _page = &AddTexture(Texture::CreateUnset(_pageSize, _pageSize));
         _pages.insert(_page);
         _shelves.clear();
         top = 0;

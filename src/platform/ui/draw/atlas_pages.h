@@ -38,7 +38,7 @@ private:
         int used = 0;
     };
 
-    Texture& AddTexture(Bitmap bitmap);
+    Texture& AddTexture(TexturePtr texture);
     Shelf& ShelfFor(int width, int height);
 
     int _pageSize;
