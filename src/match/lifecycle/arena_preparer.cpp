@@ -20,7 +20,11 @@ constexpr std::chrono::milliseconds kProbingPerFrame{6};
 /// Of the scene, before the first part is built: its beginning takes from 4 to about 10.
 constexpr int kFramesBeforePreparing = 15;
 
-/// A tap may open a screen, whose first frame draws much for the first time.
+/// Frames after a tap that prepare nothing. A tap may open a screen, whose first two frames switch
+/// on and draw much for the first time: the reward track's first opening takes frames of 30 to 40
+/// ms on "Low" on its own.
+constexpr int kQuietFramesAfterTap = 3;
+
 bool IsTapped() {
     return std::ranges::any_of(Input::Touches(), [](const Touch& touch) { return touch.IsOver(); });
 }
@@ -34,7 +38,9 @@ void ArenaPreparer::OnFrame() {
         ++_framesWaited;
         return;
     }
-    if (_links.levelController->CurrentPhase() != LevelController::Phase::Idle || IsTapped()) {
+    _framesSinceTap = IsTapped() ? 0 : std::min(_framesSinceTap + 1, kQuietFramesAfterTap);
+    if (_links.levelController->CurrentPhase() != LevelController::Phase::Idle ||
+        _framesSinceTap < kQuietFramesAfterTap) {
         return;
     }
     if (Level* level = FirstFromNext([](const Level& level) { return !level.IsBuilt(); })) {

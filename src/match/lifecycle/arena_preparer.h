@@ -35,7 +35,8 @@ private:
 
     Links _links;
     std::vector<std::optional<FloorProbes>> _floorProbes;  ///< By the index in `levels`.
-    int _framesWaited = 0;  ///< Since the scene began, up to the wait before preparing.
+    int _framesWaited = 0;    ///< Since the scene began, up to the wait before preparing.
+    int _framesSinceTap = 0;  ///< Up to the quiet after a tap.
     bool _builtLastFrame = false;
 };
 

@@ -10,8 +10,11 @@ namespace overcoat {
 
 namespace {
 
-/// Placing a collider the first time builds its tree of triangles: some take a millisecond.
-constexpr std::size_t kCollidersPerPiece = 8;
+/// Placing a collider the first time builds its tree of triangles: some take a few milliseconds.
+constexpr std::size_t kCollidersPerPiece = 1;
+/// Cells of a floor's grid probed in a piece: about a millisecond's raycasts. The largest floors
+/// hold some thousands and took up to 16 ms in one piece on a loaded machine.
+constexpr int kCellsPerPiece = 300;
 
 /// Whether the object is live once `root`, above it, is switched on.
 bool IsOnBelow(const SceneObject& object, const SceneObject& root) {
@@ -39,7 +42,9 @@ bool FloorProbes::ProbeNext() {
     if (IsDone()) {
         return false;
     }
-    _floors[_probed++]->Prepare(_colliders);
+    if (_floors[_probed]->Prepare(_colliders, kCellsPerPiece)) {
+        ++_probed;
+    }
     return true;
 }
 

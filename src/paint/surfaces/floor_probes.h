@@ -17,8 +17,8 @@ public:
     /// Finds the colliders and floors below `arena`, which must be built.
     explicit FloorProbes(const SceneObject& arena);
 
-    /// Places the next few colliders where they stand, or else probes the next floor. Whether any
-    /// piece was left.
+    /// Places the next collider where it stands, or else probes the next rows of a floor. Whether
+    /// any piece was left.
     bool ProbeNext();
     bool IsDone() const { return _probed == _floors.size(); }
 

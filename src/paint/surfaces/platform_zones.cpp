@@ -26,19 +26,28 @@ int ValueOf(Team team) {
 void PlatformZones::Init() {
     const Bounds prepared = _bounds;
     LayOut();
+    _rowsPrepared = 0;
     if (std::exchange(_isPrepared, false) && prepared.min == _bounds.min &&
         prepared.max == _bounds.max) {
         return;
     }
-    FillZones([](Vec3 origin) { return Physics::Raycast(origin, Vec3::Down(), kProbeLength); });
+    _zones.clear();
+    FillRows(_countX,
+             [](Vec3 origin) { return Physics::Raycast(origin, Vec3::Down(), kProbeLength); });
+    _rowsPrepared = 0;
 }
 
-void PlatformZones::Prepare(const std::vector<Collider*>& colliders) {
-    LayOut();
-    FillZones([&colliders](Vec3 origin) {
+bool PlatformZones::Prepare(const std::vector<Collider*>& colliders, int cells) {
+    if (_rowsPrepared == 0) {
+        LayOut();
+        _zones.clear();
+    }
+    const int rows = std::max(cells / std::max(_countZ, 1), 1);
+    FillRows(std::min(_rowsPrepared + rows, _countX), [&colliders](Vec3 origin) {
         return Physics::RaycastAmong(colliders, origin, Vec3::Down(), kProbeLength);
     });
-    _isPrepared = true;
+    _isPrepared = _rowsPrepared == _countX;
+    return _isPrepared;
 }
 
 void PlatformZones::LayOut() {
@@ -48,11 +57,10 @@ void PlatformZones::LayOut() {
     _zoneDistance = _bounds.Size().x / static_cast<float>(std::max(_countX, 1));
 }
 
-void PlatformZones::FillZones(const Probe& probe) {
-    _zones.clear();
-    for (int i = 0; i < _countX; ++i) {
+void PlatformZones::FillRows(int end, const Probe& probe) {
+    for (; _rowsPrepared < end; ++_rowsPrepared) {
         for (int j = 0; j < _countZ; ++j) {
-            _zones.push_back(GetZoneState({i, j}, probe));
+            _zones.push_back(GetZoneState({_rowsPrepared, j}, probe));
         }
     }
 }

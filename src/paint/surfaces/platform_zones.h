@@ -35,9 +35,11 @@ public:
     /// Lays the grid over the renderer's box and probes it for holes; the object must be active.
     /// A grid that `Prepare` probed over the same box is kept instead.
     void Init();
-    /// Probes the grid among the listed colliders, while the arena is still switched off: they must
-    /// be those that will be live when it is switched on, in the order that they will be.
-    void Prepare(const std::vector<Collider*>& colliders);
+    /// Probes the grid's next rows among the listed colliders, while the arena is still switched
+    /// off: they must be those that will be live when it is switched on, in the order that they
+    /// will be. A call probes as many whole rows as `cells` holds, and at least one. Whether the
+    /// whole grid is probed.
+    bool Prepare(const std::vector<Collider*>& colliders, int cells);
     /// The cells along z, row by row along x: -1 a hole, 0 unpainted, or the team that painted it
     /// last, plus 1.
     const std::vector<int>& Zones() const { return _zones; }
@@ -68,7 +70,8 @@ private:
     using Probe = std::function<std::optional<RaycastHit>(Vec3 origin)>;
 
     void LayOut();
-    void FillZones(const Probe& probe);
+    /// Probes the rows from the first not yet probed up to `end`, and appends their cells.
+    void FillRows(int end, const Probe& probe);
     int GetZoneState(Cell cell, const Probe& probe) const;
     std::size_t Offset(Cell cell) const;
 
@@ -78,6 +81,7 @@ private:
     int _countX = 0;
     int _countZ = 0;
     std::vector<int> _zones;
+    int _rowsPrepared = 0;  ///< Of the grid that `Prepare` is probing or has probed.
     bool _isPrepared = false;
 };
 

@@ -194,6 +194,8 @@ TEST_P(RealArena, ItsFloorsLeftUnprobedWhileOffProbeWhenItIsSwitchedOn) {
     while (!ahead.Object().FindAllInChildren<PlatformZones>().front()->IsPrepared()) {
         probes.ProbeNext();
     }
+    // The rows of a part of the next floor, which must be probed whole again.
+    probes.ProbeNext();
     const std::vector<std::vector<int>> grids = GridsOf(level.Object());
     arena.level->Object().SetActive(false);
     ahead.Init();
