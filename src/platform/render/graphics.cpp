@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/core/runtime.h"
 #include "platform/device/screen.h"
@@ -114,6 +115,10 @@ Event<Gpu&, const View&>& Graphics::AfterTransparent() {
 
 Event<Gpu&>& Graphics::Overlay() {
     return Pipeline().overlay;
+}
+
+void Graphics::SetWindowCovered(std::function<bool()> isCovered) {
+    Pipeline().isWindowCovered = std::move(isCovered);
 }
 
 }  // namespace overcoat

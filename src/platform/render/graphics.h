@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/core/event.h"
@@ -74,6 +75,9 @@ public:
     static Event<Gpu&, const View&>& AfterOpaque();
     /// Once a frame after all cameras, with the window as the target.
     static Event<Gpu&>& Overlay();
+    /// Asked each frame before the cameras that draw into the window: while it answers true, the
+    /// overlay hides all of the window, and they are not drawn.
+    static void SetWindowCovered(std::function<bool()> isCovered);
 };
 
 }  // namespace overcoat

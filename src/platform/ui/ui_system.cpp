@@ -7,6 +7,7 @@
 #include "platform/device/screen.h"
 #include "platform/render/graphics.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/cover.h"
 
 namespace overcoat::ui {
 
@@ -23,7 +24,10 @@ UiSystem::UiSystem() {
     });
     Graphics::Overlay().Add(*this, [this](Gpu& gpu) {
         FollowScreenSize();
-        _renderer.DrawOverlay(gpu, _canvases);
+        _renderer.DrawOverlay(gpu, std::span(_canvases).subspan(FrontmostCovered().value_or(0)));
+    });
+    Graphics::SetWindowCovered([system = Ref<UiSystem>(*this)] {
+        return system && system->FrontmostCovered().has_value();
     });
 }
 
@@ -31,6 +35,23 @@ void UiSystem::Add(Canvas& canvas) {
     std::erase_if(_canvases, [](const Ref<Canvas>& other) { return !other; });
     const auto orderOf = [](const Ref<Canvas>& other) { return other->GetSettings().sortOrder; };
     _canvases.insert(std::ranges::upper_bound(_canvases, orderOf(canvas), {}, orderOf), canvas);
+}
+
+void UiSystem::Add(Cover& cover) {
+    std::erase_if(_covers, [](const Ref<Cover>& other) { return !other; });
+    _covers.emplace_back(cover);
+}
+
+std::optional<std::size_t> UiSystem::FrontmostCovered() const {
+    std::optional<std::size_t> frontmost;
+    for (const Ref<Cover>& cover : _covers) {
+        const Canvas* covered = cover ? cover->CoveredCanvas() : nullptr;
+        const auto place = std::ranges::find(_canvases, covered, &Ref<Canvas>::Get);
+        if (covered != nullptr && place != _canvases.end()) {
+            frontmost = std::max(frontmost.value_or(0), std::size_t(place - _canvases.begin()));
+        }
+    }
+    return frontmost;
 }
 
 void UiSystem::FollowScreenSize() {

@@ -1,6 +1,7 @@
 #include "scenes/track/track_panel.h"
 
 #include "platform/content/content.h"
+#include "platform/ui/cover.h"
 #include "progression/track/track_plan.h"
 #include "progression/track/view/battle_pass_view.h"
 #include "progression/track/view/content_focus.h"
@@ -105,7 +106,10 @@ TrackPanel BuildTrackPanel(SceneObject& canvas, const TrackPlan& plan) {
     const ContentNode tuning = Content::Load("tuning/track.json");
     TrackPanel panel{.root = Group(canvas, "Track").Object()};
     panel.root->SetActive(false);
-    ScrollPattern(Wallpaper(panel.root));
+    ui::Image& wallpaper = Wallpaper(panel.root);
+    // Nothing of the menu shows through the track, so while it is open the menu is not drawn.
+    wallpaper.Object().Add<ui::Cover>();
+    ScrollPattern(wallpaper);
     panel.body = SafeArea(panel.root).Object();
 
     panel.scroll = ScrollArea(panel.body, "track-list", Stretch(), ui::Axis::Horizontal);

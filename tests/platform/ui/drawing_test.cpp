@@ -15,6 +15,7 @@
 #include "platform/render/model/model.h"
 #include "platform/render/model/model_picture.h"
 #include "platform/render/texture/texture.h"
+#include "platform/ui/cover.h"
 #include "platform/ui/draw/atlas.h"
 #include "platform/ui/text/fonts.h"
 #include "support/ui_fixture.h"
@@ -87,6 +88,44 @@ TEST_F(UiDrawing, CamerasDrawBackdropsAndWorldCanvasesAlsoWhileAPictureIsRendere
     EXPECT_EQ(Seen(-400, 0), 0x0000FF);
     EXPECT_EQ(Seen(240, 0), 0x00FF00);
     EXPECT_EQ(Seen(0, 200), 0xFFFFFF);
+}
+
+TEST_F(UiDrawing, AWholeCoverHidesTheCamerasAndTheCanvasesBehindItsOwn) {
+    auto& camera = Scene::Create("Camera").Add<Camera>(Camera::Settings{.orthographicSize = 3});
+    auto& backdrop = Scene::Create("Backdrop")
+                         .Add<ui::Canvas>(ui::Canvas::Settings{.space = ui::CanvasSpace::Backdrop});
+    backdrop.SetCamera(camera);
+    Solid(backdrop, Stretch(), kRed);
+    int camerasDrawn = 0;
+    Graphics::AfterOpaque().Add(camera, [&](Gpu&, const View&) { ++camerasDrawn; });
+    Solid(canvas, At({-400, 0}, {100, 100}), kGreen);
+    ui::Canvas& front = ScreenCanvas(Scene::Create("Front"), "Canvas", 1);
+    ui::Image& wall = Solid(front, Stretch(), Color{0, 0, 1});
+    wall.Object().Add<ui::Cover>();
+    auto& fade = wall.Object().Add<ui::CanvasGroup>();
+    Solid(wall, At({400, 0}, {100, 100}), kGreen);
+    struct Case {
+        const char* name;
+        float alpha;
+        float inset;
+    };
+    for (const Case& test :
+         {Case{"whole", 1.0F, 0.0F}, Case{"faded", 0.5F, 0.0F}, Case{"smaller", 1.0F, 10.0F}}) {
+        SCOPED_TRACE(test.name);
+        const bool hides = test.alpha == 1.0F && test.inset == 0.0F;
+        fade.SetAlpha(test.alpha);
+        wall.Rectangle().Place(Stretch(test.inset));
+        camerasDrawn = 0;
+        Draw();
+        EXPECT_EQ(camerasDrawn > 0, !hides);
+        // The camera's red shows at the edge of the smaller one, and the square behind through the
+        // faded one.
+        EXPECT_EQ(Seen(645, 295) == 0xFF0000, test.inset > 0.0F);
+        EXPECT_EQ(Seen(-400, 0) == 0x0000FF, test.alpha == 1.0F);
+        if (hides) {
+            EXPECT_EQ(Seen(400, 0), 0x00FF00);
+        }
+    }
 }
 
 TEST_F(UiDrawing, RenderedPicturesAreBegunOneAFrameAndShownAFrameLater) {

@@ -118,6 +118,9 @@ void FramePipeline::DrawFrame() {
             windowCameras.push_back(camera);
         }
     }
+    if (isWindowCovered && isWindowCovered()) {
+        windowCameras.clear();
+    }
     DrawWindowCameras(windowCameras);
     _gpu->SetTarget(nullptr);
     overlay(*_gpu);

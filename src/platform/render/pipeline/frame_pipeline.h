@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -48,6 +49,8 @@ public:
     Event<Gpu&, const View&> afterOpaque;
     Event<Gpu&, const View&> afterTransparent;
     Event<Gpu&> overlay;
+    /// Asked before the cameras that draw into the window: true while the overlay hides it all.
+    std::function<bool()> isWindowCovered;
     Event<const WindowShape&> shapeChanged;
 
 private:

@@ -78,7 +78,7 @@ void CanvasRenderer::DrawWorldCanvases(Gpu& gpu, const View& view,
     gpu.SetViewProjection(view.viewProjection);
 }
 
-void CanvasRenderer::DrawOverlay(Gpu& gpu, const std::vector<Ref<Canvas>>& canvases) {
+void CanvasRenderer::DrawOverlay(Gpu& gpu, std::span<const Ref<Canvas>> canvases) {
     for (const Ref<Canvas>& canvas : canvases) {
         if (canvas && canvas->GetSettings().space == CanvasSpace::Screen && canvas->IsShown()) {
             Paint(*canvas, Canvas::PixelsPerUnit());

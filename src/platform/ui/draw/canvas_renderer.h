@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/core/ref.h"
@@ -25,7 +26,7 @@ public:
     /// Those that a camera sees, the farthest first.
     void DrawWorldCanvases(Gpu& gpu, const View& view, const std::vector<Ref<Canvas>>& canvases);
     /// The screen canvases, all in one list.
-    void DrawOverlay(Gpu& gpu, const std::vector<Ref<Canvas>>& canvases);
+    void DrawOverlay(Gpu& gpu, std::span<const Ref<Canvas>> canvases);
 
 private:
     void DrawInWorld(Gpu& gpu, const View& view, const Canvas& canvas);
