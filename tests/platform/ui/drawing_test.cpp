@@ -37,6 +37,17 @@ protected:
         _frame = Graphics::ReadFrame();
     }
 
+    /// A camera whose backdrop canvas is all red.
+    static ui::Canvas& RedBackdrop() {
+        auto& camera = Scene::Create("Camera").Add<Camera>(Camera::Settings{.orthographicSize = 3});
+        auto& backdrop =
+            Scene::Create("Backdrop")
+                .Add<ui::Canvas>(ui::Canvas::Settings{.space = ui::CanvasSpace::Backdrop});
+        backdrop.SetCamera(camera);
+        Solid(backdrop, Stretch(), kRed);
+        return backdrop;
+    }
+
     /// 0xRRGGBB at a point of the canvas.
     int Seen(int x, int y) const {
         const std::uint8_t* pixel = _frame.At(_frame.width / 2 + x, _frame.height / 2 - y);
@@ -67,11 +78,7 @@ TEST_F(UiDrawing, FillsMasksAndGroupsDecideWhatShows) {
 }
 
 TEST_F(UiDrawing, CamerasDrawBackdropsAndWorldCanvasesAlsoWhileAPictureIsRendered) {
-    auto& camera = Scene::Create("Camera").Add<Camera>(Camera::Settings{.orthographicSize = 3});
-    auto& backdrop = Scene::Create("Backdrop")
-                         .Add<ui::Canvas>(ui::Canvas::Settings{.space = ui::CanvasSpace::Backdrop});
-    backdrop.SetCamera(camera);
-    Solid(backdrop, Stretch(), kRed);
+    ui::Canvas& backdrop = RedBackdrop();
     const auto render = [] { return ModelPicture(Model{}, {.background = Color{0, 0, 1}}); };
     Picture(backdrop, ui::SpriteFromTexture("model", {1, 1}, render), At({-400, 0}, {100, 100}));
     ui::Canvas& sign = WorldCanvas(Scene::Create("Sign"), "Canvas", {100, 100}, 0.01F);
@@ -91,11 +98,7 @@ TEST_F(UiDrawing, CamerasDrawBackdropsAndWorldCanvasesAlsoWhileAPictureIsRendere
 }
 
 TEST_F(UiDrawing, AWholeCoverHidesTheCamerasAndTheCanvasesBehindItsOwn) {
-    auto& camera = Scene::Create("Camera").Add<Camera>(Camera::Settings{.orthographicSize = 3});
-    auto& backdrop = Scene::Create("Backdrop")
-                         .Add<ui::Canvas>(ui::Canvas::Settings{.space = ui::CanvasSpace::Backdrop});
-    backdrop.SetCamera(camera);
-    Solid(backdrop, Stretch(), kRed);
+    Camera& camera = *RedBackdrop().GetCamera();
     int camerasDrawn = 0;
     Graphics::AfterOpaque().Add(camera, [&](Gpu&, const View&) { ++camerasDrawn; });
     Solid(canvas, At({-400, 0}, {100, 100}), kGreen);
