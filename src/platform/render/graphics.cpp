@@ -113,6 +113,10 @@ Event<Gpu&, const View&>& Graphics::AfterTransparent() {
     return Pipeline().afterTransparent;
 }
 
+Event<Gpu&>& Graphics::BeforeCameras() {
+    return Pipeline().beforeCameras;
+}
+
 Event<Gpu&>& Graphics::Overlay() {
     return Pipeline().overlay;
 }

@@ -73,6 +73,8 @@ public:
     static Event<Gpu&, const View&>& AfterTransparent();
     /// Likewise, between its opaque and its transparent renderers.
     static Event<Gpu&, const View&>& AfterOpaque();
+    /// Once a frame that is drawn, before any camera and any draw of the frame.
+    static Event<Gpu&>& BeforeCameras();
     /// Once a frame after all cameras, with the window as the target.
     static Event<Gpu&>& Overlay();
     /// Asked each frame before the cameras that draw into the window: while it answers true, the

@@ -22,9 +22,13 @@ UiSystem::UiSystem() {
     Graphics::AfterTransparent().Add(*this, [this](Gpu& gpu, const View& view) {
         _renderer.DrawWorldCanvases(gpu, view, _canvases);
     });
+    Graphics::BeforeCameras().Add(*this, [this](Gpu& gpu) {
+        FollowScreenSize();
+        _renderer.PaintOverlayAhead(gpu, ShownCanvases());
+    });
     Graphics::Overlay().Add(*this, [this](Gpu& gpu) {
         FollowScreenSize();
-        _renderer.DrawOverlay(gpu, std::span(_canvases).subspan(FrontmostCovered().value_or(0)));
+        _renderer.DrawOverlay(gpu, ShownCanvases());
     });
     Graphics::SetWindowCovered([system = Ref<UiSystem>(*this)] {
         return system && system->FrontmostCovered().has_value();
@@ -52,6 +56,10 @@ std::optional<std::size_t> UiSystem::FrontmostCovered() const {
         }
     }
     return frontmost;
+}
+
+std::span<const Ref<Canvas>> UiSystem::ShownCanvases() const {
+    return std::span(_canvases).subspan(FrontmostCovered().value_or(0));
 }
 
 void UiSystem::FollowScreenSize() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/core/ref.h"
@@ -26,6 +27,8 @@ public:
     std::optional<std::size_t> FrontmostCovered() const;
 
 private:
+    /// The frontmost covered canvas and those in front of it, or all.
+    std::span<const Ref<Canvas>> ShownCanvases() const;
     void FollowScreenSize();
 
     std::vector<Ref<Canvas>> _canvases;

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include "platform/content/content.h"
@@ -295,6 +296,37 @@ TEST_F(UiDrawing, LargeLettersAreOutlinedAsideWhileTheSizeBeforeOrAQuarterStands
     // Small letters are made at once.
     EXPECT_EQ(pixelsAcross(atlas.Glyph(U'a', 20, 2).region),
               std::lround(madeAtOnce(U'a', 20, 2).Size().x));
+}
+
+TEST_F(UiDrawing, SmallLettersPastTheFramesBudgetForLettersAreOutlinedAside) {
+    ui::Atlas atlas;
+    const auto isStandIn = [](const ui::AtlasGlyph& glyph) {
+        const float across =
+            glyph.region.uv.Size().x * static_cast<float>(glyph.region.texture->Width());
+        return across * 2.0F < glyph.pixels.Size().x;
+    };
+    // A thousand letters of 40 pixels in one frame, each with an outline of another share of its
+    // size, so that none stands in for another: the first are made at once, the later ones show a
+    // quarter of their size until they are made aside.
+    constexpr int kOutlines = 40;
+    constexpr float kOutlineStep = 0.5F;
+    std::vector<std::tuple<char32_t, float, float>> keys;
+    for (char32_t character = U'a'; character <= U'z'; ++character) {
+        for (int outline = 0; outline < kOutlines; ++outline) {
+            keys.emplace_back(character, 40.0F, static_cast<float>(outline) * kOutlineStep);
+        }
+    }
+    std::vector<bool> late;
+    for (const auto& [character, size, outline] : keys) {
+        late.push_back(isStandIn(atlas.Glyph(character, size, outline)));
+    }
+    EXPECT_FALSE(late.front());
+    EXPECT_TRUE(late.back());
+
+    atlas.FinishDrawings();
+    for (const auto& [character, size, outline] : keys) {
+        EXPECT_FALSE(isStandIn(atlas.Glyph(character, size, outline)));
+    }
 }
 
 }  // namespace

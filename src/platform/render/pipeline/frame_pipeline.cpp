@@ -108,6 +108,7 @@ void FramePipeline::DrawFrame() {
         _warmer.WarmNewRenderers(_gpu.value(), SceneTarget(), kWarmingShare, madeBefore);
     }
 
+    beforeCameras(*_gpu);
     std::vector<Camera*> windowCameras;
     _drawnCameras.clear();
     for (Camera* camera : LiveCamerasInOrder()) {

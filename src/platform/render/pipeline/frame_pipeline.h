@@ -48,6 +48,7 @@ public:
     bool skipsFrames = false;
     Event<Gpu&, const View&> afterOpaque;
     Event<Gpu&, const View&> afterTransparent;
+    Event<Gpu&> beforeCameras;
     Event<Gpu&> overlay;
     /// Asked before the cameras that draw into the window: true while the overlay hides it all.
     std::function<bool()> isWindowCovered;

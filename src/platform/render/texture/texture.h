@@ -43,6 +43,8 @@ public:
 
     /// Binds the texture to the active texture unit, first sending whatever is new.
     void Bind(const Gpu& gpu) const;
+    /// Whether a part or the whole waits for the next `Bind`.
+    bool HasUnsent() const { return !_unsent.empty(); }
 
 protected:
     enum class Format {

@@ -67,12 +67,12 @@ Bitmap DrawSprite(const Sprite& sprite, int pixelWidth) {
     return Reduced(whole, std::max(whole.width / width, toFitPage));
 }
 
-/// Pixel sizes of letters from which they are drawn aside in a frame that is shown, and below which
+/// Pixel size of letters from which they are drawn aside in a frame that is shown, and below which
 /// they are drawn at once while the frame has spent less than `kLetterBudget` on letters, in ms. A
 /// Chinese character of 118 pixels took some 4 ms to outline, one of 60 pixels 0.3 ms, and one of
-/// 30 pixels less than 0.05 ms, which is always drawn at once.
+/// 30 pixels less than 0.05 ms; but a word that a world canvas shows at a new size brings all its
+/// letters at once, and a frame of a match made some 15 ms of small letters.
 constexpr float kLettersDrawnAsideFrom = 64.0F;
-constexpr float kSmallestLetterAside = 32.0F;
 constexpr double kLetterBudget = 2.0;
 /// How near two outlines' shares of the size are for one letter to stand in for the other.
 constexpr float kShareTolerance = 0.005F;
@@ -275,8 +275,7 @@ AtlasGlyph Atlas::Glyph(char32_t character, float pixelSize, float outline) {
     // As with drawings, what a trim took from the frame before comes back at once.
     const bool isAgain = Time::Frame() == _trimFrame + 1 && _forgottenGlyphs.contains(key);
     const bool fits =
-        pixelSize < kSmallestLetterAside ||
-        (pixelSize < kLettersDrawnAsideFrom && LettersMillisecondsDrawn() < kLetterBudget);
+        pixelSize < kLettersDrawnAsideFrom && LettersMillisecondsDrawn() < kLetterBudget;
     if (isAgain || fits || Graphics::IsFrameHidden()) {
         return TimedGlyph(key);
     }

@@ -48,6 +48,9 @@ public:
     /// When sizes that are out of use have piled up, as after resizing the window, forgets the
     /// textures that nothing of this frame showed. No region may be in use.
     void TrimIfLarge();
+    /// Sends what is new on its textures, which makes the renderer finish every draw of the frame
+    /// so far that reads them: best before the frame's first draw.
+    void SendNew(Gpu& gpu) const { _drawings.SendNew(gpu); }
 
 private:
     using Key = std::pair<SpriteRef, int>;

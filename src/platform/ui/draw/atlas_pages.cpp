@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/render/gpu/gpu.h"
 #include "platform/render/texture/texture.h"
 
 namespace overcoat::ui {
@@ -73,6 +74,14 @@ void AtlasPages::ForgetPages() {
 bool AtlasPages::Holds(const Texture* texture) const {
     return std::ranges::any_of(_textures,
                                [&](const TexturePtr& own) { return own.get() == texture; });
+}
+
+void AtlasPages::SendNew(Gpu& gpu) const {
+    for (const TexturePtr& texture : _textures) {
+        if (texture->HasUnsent()) {
+            gpu.BindTexture(0, *texture);
+        }
+    }
 }
 
 Texture& AtlasPages::AddTexture(TexturePtr texture) {

@@ -7,6 +7,10 @@
 #include "platform/render/resources.h"
 #include "platform/render/texture/bitmap.h"
 
+namespace overcoat {
+class Gpu;
+}
+
 namespace overcoat::ui {
 
 /// A part of a texture.
@@ -27,6 +31,8 @@ public:
     /// Frees the shared pages and keeps the textures of large pictures.
     void ForgetPages();
     bool Holds(const Texture* texture) const;
+    /// Sends the new pictures of every texture to the GPU.
+    void SendNew(Gpu& gpu) const;
     /// Of all its textures.
     int Texels() const { return _texels; }
 

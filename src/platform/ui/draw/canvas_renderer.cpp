@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <utility>
 
 #include "platform/device/screen.h"
 #include "platform/render/components/camera.h"
@@ -58,9 +59,9 @@ void CanvasRenderer::DrawBackdrops(Gpu& gpu, const View& view,
     // The camera draws on afterwards, and a sprite that renders its picture changes the light.
     const PropertyBlock globals = gpu.Globals();
     for (const Canvas* canvas : SeenIn(view, CanvasSpace::Backdrop, canvases)) {
-        Paint(*canvas, Canvas::PixelsPerUnit());
+        Paint(*canvas, Canvas::PixelsPerUnit(), _list);
     }
-    Flush(gpu, ScreenToClip(kBackdropDepth), true);
+    Flush(gpu, _list, ScreenToClip(kBackdropDepth), true);
     gpu.Globals() = globals;
     gpu.SetViewProjection(view.viewProjection);
 }
@@ -78,14 +79,27 @@ void CanvasRenderer::DrawWorldCanvases(Gpu& gpu, const View& view,
     gpu.SetViewProjection(view.viewProjection);
 }
 
+void CanvasRenderer::PaintOverlayAhead(Gpu& gpu, std::span<const Ref<Canvas>> canvases) {
+    PaintOverlay(gpu, canvases);
+    _isOverlayPainted = true;
+}
+
 void CanvasRenderer::DrawOverlay(Gpu& gpu, std::span<const Ref<Canvas>> canvases) {
+    if (!std::exchange(_isOverlayPainted, false)) {
+        PaintOverlay(gpu, canvases);
+    }
+    Flush(gpu, _overlay, ScreenToClip(0.0F), false);
+    _atlas.TrimIfLarge();
+}
+
+void CanvasRenderer::PaintOverlay(Gpu& gpu, std::span<const Ref<Canvas>> canvases) {
+    _overlay.Clear();
     for (const Ref<Canvas>& canvas : canvases) {
         if (canvas && canvas->GetSettings().space == CanvasSpace::Screen && canvas->IsShown()) {
-            Paint(*canvas, Canvas::PixelsPerUnit());
+            Paint(*canvas, Canvas::PixelsPerUnit(), _overlay);
         }
     }
-    Flush(gpu, ScreenToClip(0.0F), false);
-    _atlas.TrimIfLarge();
+    _atlas.SendNew(gpu);
 }
 
 void CanvasRenderer::DrawInWorld(Gpu& gpu, const View& view, const Canvas& canvas) {
@@ -98,31 +112,32 @@ void CanvasRenderer::DrawInWorld(Gpu& gpu, const View& view, const Canvas& canva
     }
     const float steps = std::ceil(std::log2(pixelsPerUnit) * kWorldStepsPerDoubling);
     const float finest = kFinestWorldCanvas * Canvas::PixelsPerUnit();
-    Paint(canvas, std::min(std::exp2(steps / kWorldStepsPerDoubling), finest));
-    Flush(gpu, view.viewProjection * object.WorldMatrix(), !canvas.GetSettings().showsThroughWalls);
+    Paint(canvas, std::min(std::exp2(steps / kWorldStepsPerDoubling), finest), _list);
+    Flush(gpu, _list, view.viewProjection * object.WorldMatrix(),
+          !canvas.GetSettings().showsThroughWalls);
 }
 
 // A sprite may render its picture when it is first painted, which takes the target away.
-void CanvasRenderer::Paint(const Canvas& canvas, float pixelsPerUnit) {
+void CanvasRenderer::Paint(const Canvas& canvas, float pixelsPerUnit, DrawList& list) {
     GLint framebuffer = 0;
     std::array<GLint, 4> viewport{};
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
     glGetIntegerv(GL_VIEWPORT, viewport.data());
-    Painter(_atlas, _list, pixelsPerUnit).PaintCanvas(canvas);
+    Painter(_atlas, list, pixelsPerUnit).PaintCanvas(canvas);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 }
 
-void CanvasRenderer::Flush(Gpu& gpu, const Mat4& toClip, bool depthTest) {
-    if (_list.runs.empty()) {
+void CanvasRenderer::Flush(Gpu& gpu, DrawList& list, const Mat4& toClip, bool depthTest) {
+    if (list.runs.empty()) {
         return;
     }
-    Upload(gpu);
+    Upload(gpu, list);
     _material->State().depthTest = depthTest;
     gpu.SetViewProjection(toClip);
     gpu.Prepare({.material = _material.get()});
     GLint first = 0;
-    for (const DrawList::Run& run : _list.runs) {
+    for (const DrawList::Run& run : list.runs) {
         // The shader's only sampler reads the first texture unit.
         gpu.BindTexture(0, *run.texture);
         glDrawArrays(GL_TRIANGLES, first, run.vertexCount);
@@ -130,10 +145,10 @@ void CanvasRenderer::Flush(Gpu& gpu, const Mat4& toClip, bool depthTest) {
         first += run.vertexCount;
     }
     glBindVertexArray(0);
-    _list.Clear();
+    list.Clear();
 }
 
-void CanvasRenderer::Upload(const Gpu& gpu) {
+void CanvasRenderer::Upload(const Gpu& gpu, const DrawList& list) {
     if (!_vertexArray) {
         _material = Material::Create("sprite");
         _vertexArray = GlObject(gpu, GlObject::Kind::VertexArray);
@@ -142,8 +157,8 @@ void CanvasRenderer::Upload(const Gpu& gpu) {
     using Vertex = DrawList::Vertex;
     glBindVertexArray(_vertexArray.Name());
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Name());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_list.vertices.size() * sizeof(Vertex)),
-                 _list.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(Vertex)),
+                 list.vertices.data(), GL_STREAM_DRAW);
     SetUpVertexAttributes(VertexLayout::Canvas);
 }
 
