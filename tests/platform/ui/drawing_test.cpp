@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -7,6 +8,7 @@
 
 #include "platform/content/content.h"
 #include "platform/core/runtime.h"
+#include "platform/device/screen.h"
 #include "platform/render/components/camera.h"
 #include "platform/render/components/mesh_renderer.h"
 #include "platform/render/graphics.h"
@@ -211,6 +213,56 @@ TEST_F(UiDrawing, ATrimKeepsWhatTheFrameShowedAndForgetsTheRest) {
     EXPECT_EQ(atlas.Picture(splat, 1400).texture, drawn[1400]);
     // Forgotten, it is drawn again aside, and the kept one stands in for it.
     EXPECT_EQ(atlas.Picture(splat, 1100).texture, drawn[1400]);
+}
+
+TEST_F(UiDrawing, ATrimThatMustForgetShownLettersForgetsThePagesThatShowedTheLeastOfThem) {
+    // The atlas keeps four screens of texels, at least four of 1280x720: under four pages.
+    ASSERT_LE(Screen::Width() * Screen::Height(), 1280 * 720);
+    ui::Atlas atlas;
+    using Key = std::tuple<char32_t, float, float>;
+    const auto show = [&](const Key& key) {
+        return std::apply([&](auto... part) { return atlas.Glyph(part...); }, key).region.texture;
+    };
+    // Letters of 60 pixels with outlines of many widths, until five pages are full.
+    constexpr int kFullPages = 5;
+    std::vector<const Texture*> pages;
+    std::map<const Texture*, std::vector<Key>> letters;
+    constexpr float kOutlineStep = 0.25F;
+    constexpr int kAlphabet = 26;
+    for (int i = 0; pages.size() <= kFullPages; ++i) {
+        const Key key{static_cast<char32_t>(U'a' + i % kAlphabet), 60.0F,
+                      static_cast<float>(i / kAlphabet) * kOutlineStep};
+        show(key);
+        atlas.FinishDrawings();
+        const Texture* page = show(key);
+        if (!letters.contains(page)) {
+            pages.push_back(page);
+        }
+        letters[page].push_back(key);
+    }
+
+    // The next frame shows one letter of the first page, two of the second and all of the next
+    // three: the sixth page goes, and then the first two, which showed the least.
+    RunFrames(1);
+    show(letters[pages[0]].front());
+    for (int shown = 0; shown < 2; ++shown) {
+        show(letters[pages[1]].at(shown));
+    }
+    for (int page = 2; page < kFullPages; ++page) {
+        std::ranges::for_each(letters[pages[page]], show);
+    }
+    atlas.TrimIfLarge();
+
+    // The letters of the first two are made again onto one new page; the rest stay where they lay.
+    RunFrames(1);
+    const Texture* again = show(letters[pages[0]].front());
+    EXPECT_EQ(show(letters[pages[1]].front()), again);
+    for (int page = 2; page < kFullPages; ++page) {
+        EXPECT_NE(again, pages[page]);
+        for (const Key& key : letters[pages[page]]) {
+            EXPECT_EQ(show(key), pages[page]);
+        }
+    }
 }
 
 TEST_F(UiDrawing, ASoftDrawingMagnifiedBeyondItsLargestSizeLooksAsDrawnAtFullSize) {

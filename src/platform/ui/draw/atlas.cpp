@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "platform/core/runtime.h"
@@ -346,7 +347,7 @@ void Atlas::TrimIfLarge() {
         ForgetUnshownDrawings();
         // What this frame showed fills them alone.
         if (_drawings.Texels() > kMostScreens * screen) {
-            ForgetPages();
+            ForgetLeastShownPages(kMostScreens * screen);
         }
         if (_drawings.Texels() > kMostScreens * screen) {
             ForgetDrawings();
@@ -394,9 +395,28 @@ void Atlas::ForgetUnshownDrawings() {
 }
 
 /// Keeps the large pictures that this frame showed, which have textures of their own and take the
-/// longest to draw again, and forgets the pages of smaller ones and of letters.
-void Atlas::ForgetPages() {
-    _drawings.ForgetPages();
+/// longest to draw again, and forgets the pages of smaller ones and of letters that hold the least
+/// of what this frame showed, until the drawings take at most `texels`: the next frame draws again
+/// at once what this one showed of them.
+void Atlas::ForgetLeastShownPages(int texels) {
+    const std::int64_t frame = Time::Frame();
+    std::map<const Texture*, float> shown;  // Shares of each page.
+    const auto count = [&](const Region& region, std::int64_t shownFrame) {
+        if (shownFrame == frame) {
+            shown[region.texture] += region.uv.Size().x * region.uv.Size().y;
+        }
+    };
+    count(_blank.region, _blank.frame);
+    for (const auto& [key, drawn] : _vectors) {
+        count(drawn.region, drawn.frame);
+    }
+    for (const auto& [key, drawn] : _glyphs) {
+        count(drawn.glyph.region, drawn.frame);
+    }
+    _drawings.ForgetPagesDownTo(texels, [&](const Texture* page) {
+        const auto found = shown.find(page);
+        return found == shown.end() ? 0.0F : found->second;
+    });
     ForgetLostDrawings();
 }
 

@@ -46,7 +46,8 @@ public:
     AtlasGlyph Glyph(char32_t character, float pixelSize, float outline);
 
     /// When sizes that are out of use have piled up, as after resizing the window, forgets the
-    /// textures that nothing of this frame showed. No region may be in use.
+    /// textures that nothing of this frame showed, and if that is not enough the pages that showed
+    /// the least of it. No region may be in use.
     void TrimIfLarge();
     /// Sends what is new on its textures, which makes the renderer finish every draw of the frame
     /// so far that reads them: best before the frame's first draw.
@@ -94,7 +95,7 @@ private:
     AtlasGlyph StandInGlyph(const GlyphKey& key);
     void ForgetUnaskedDrawingsAside();
     void ForgetUnshownDrawings();
-    void ForgetPages();
+    void ForgetLeastShownPages(int texels);
     void ForgetLostDrawings();
     void ForgetDrawings();
 

@@ -61,14 +61,22 @@ void AtlasPages::KeepOnly(const std::set<const Texture*>& kept) {
     }
 }
 
-void AtlasPages::ForgetPages() {
-    std::set<const Texture*> pictures;
+void AtlasPages::ForgetPagesDownTo(int texels, const std::function<float(const Texture*)>& worth) {
+    std::vector<const Texture*> pages(_pages.begin(), _pages.end());
+    std::ranges::stable_sort(pages, {}, worth);
+    std::set<const Texture*> kept;
     for (const TexturePtr& texture : _textures) {
-        if (!_pages.contains(texture.get())) {
-            pictures.insert(texture.get());
-        }
+        kept.insert(texture.get());
     }
-    KeepOnly(pictures);
+    int left = _texels;
+    for (const Texture* page : pages) {
+        if (left <= texels) {
+            break;
+        }
+        kept.erase(page);
+        left -= page->Width() * page->Height();
+    }
+    KeepOnly(kept);
 }
 
 bool AtlasPages::Holds(const Texture* texture) const {

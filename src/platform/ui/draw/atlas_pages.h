@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -28,8 +29,9 @@ public:
     Region Add(const Bitmap& bitmap);
     /// Frees every texture but these; what lay on them is lost.
     void KeepOnly(const std::set<const Texture*>& kept);
-    /// Frees the shared pages and keeps the textures of large pictures.
-    void ForgetPages();
+    /// Frees shared pages, those that `worth` rates lowest first, until all its textures take at
+    /// most `texels` or no shared page is left; the textures of large pictures stay.
+    void ForgetPagesDownTo(int texels, const std::function<float(const Texture*)>& worth);
     bool Holds(const Texture* texture) const;
     /// Sends the new pictures of every texture to the GPU.
     void SendNew(Gpu& gpu) const;
