@@ -216,7 +216,8 @@ TEST_F(UiDrawing, ATrimKeepsWhatTheFrameShowedAndForgetsTheRest) {
 }
 
 TEST_F(UiDrawing, ATrimThatMustForgetShownLettersForgetsThePagesThatShowedTheLeastOfThem) {
-    // The atlas keeps four screens of texels, at least four of 1280x720: under four pages.
+    // The atlas keeps four screens of texels, at least four of 1280x720: under four pages, and
+    // trims to half of that.
     ASSERT_LE(Screen::Width() * Screen::Height(), 1280 * 720);
     ui::Atlas atlas;
     using Key = std::tuple<char32_t, float, float>;
@@ -241,27 +242,29 @@ TEST_F(UiDrawing, ATrimThatMustForgetShownLettersForgetsThePagesThatShowedTheLea
         letters[page].push_back(key);
     }
 
-    // The next frame shows one letter of the first page, two of the second and all of the next
-    // three: the sixth page goes, and then the first two, which showed the least.
+    // The next frame shows one letter of the first page, two of the second, three of the third,
+    // four of the fourth and all of the fifth: the sixth page goes, and then the first four.
+    constexpr int kLast = kFullPages - 1;
     RunFrames(1);
-    show(letters[pages[0]].front());
-    for (int shown = 0; shown < 2; ++shown) {
-        show(letters[pages[1]].at(shown));
+    for (int page = 0; page < kLast; ++page) {
+        for (int shown = 0; shown <= page; ++shown) {
+            show(letters[pages[page]].at(shown));
+        }
     }
-    for (int page = 2; page < kFullPages; ++page) {
-        std::ranges::for_each(letters[pages[page]], show);
-    }
+    std::ranges::for_each(letters[pages[kLast]], show);
     atlas.TrimIfLarge();
 
-    // The letters of the first two are made again onto one new page; the rest stay where they lay.
+    // What those showed is made again onto one new page; the rest stays where it lay.
     RunFrames(1);
     const Texture* again = show(letters[pages[0]].front());
-    EXPECT_EQ(show(letters[pages[1]].front()), again);
-    for (int page = 2; page < kFullPages; ++page) {
-        EXPECT_NE(again, pages[page]);
-        for (const Key& key : letters[pages[page]]) {
-            EXPECT_EQ(show(key), pages[page]);
+    EXPECT_NE(again, pages[kLast]);
+    for (int page = 0; page < kLast; ++page) {
+        for (int shown = 0; shown <= page; ++shown) {
+            EXPECT_EQ(show(letters[pages[page]].at(shown)), again);
         }
+    }
+    for (const Key& key : letters[pages[kLast]]) {
+        EXPECT_EQ(show(key), pages[kLast]);
     }
 }
 

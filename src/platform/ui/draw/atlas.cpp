@@ -345,9 +345,10 @@ void Atlas::TrimIfLarge() {
         _forgotten.clear();
         _forgottenGlyphs.clear();
         ForgetUnshownDrawings();
-        // What this frame showed fills them alone.
+        // What this frame showed fills them alone. Down to half, so that the next trim is not due
+        // at the next page.
         if (_drawings.Texels() > kMostScreens * screen) {
-            ForgetLeastShownPages(kMostScreens * screen);
+            ForgetLeastShownPages(kMostScreens * screen / 2);
         }
         if (_drawings.Texels() > kMostScreens * screen) {
             ForgetDrawings();
