@@ -6,6 +6,7 @@
 #include "platform/core/runtime.h"
 #include "platform/device/services_settings.h"
 #include "platform/input/input.h"
+#include "platform/jobs/jobs.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_graph.h"
@@ -26,6 +27,7 @@ DrawStateList DrawStatesOfDevice() {
 
 void StartGame() {
     Input::EnableDeveloperKeys(ServicesSettings::Current().debug);
+    Jobs::StartThreads();
     if (Graphics::IsOpen()) {
         Graphics::WarmUpInBackground(DrawStatesOfDevice());
     }

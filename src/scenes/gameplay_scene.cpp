@@ -25,6 +25,7 @@
 #include "platform/scene/scene.h"
 #include "progression/loot/loot_container.h"
 #include "progression/settings/name_field.h"
+#include "scenes/arena/arena_textures.h"
 #include "scenes/arena/arenas.h"
 #include "scenes/characters/characters.h"
 #include "scenes/characters/display_character.h"
@@ -188,6 +189,9 @@ std::vector<Action> GameplaySceneSteps() {
         [builder] { (*builder)->BuildMenu(); },
         [builder] { (*builder)->BuildMatch(); },
         WarmPaintPasses,
+        // Behind the loading screen rather than in the first arena's build, where it took 6 to 7
+        // ms of a menu frame.
+        [] { PaintLumps(); },
     };
     // Their meshes take long to make, so they are made over frames.
     constexpr std::size_t kFlipBookParts = 3;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "match/lifecycle/level_controller.h"
 #include "paint/level.h"
@@ -43,14 +44,16 @@ void ArenaPreparer::OnFrame() {
         _framesSinceTap < kQuietFramesAfterTap) {
         return;
     }
+    // Every other frame, so that the renderer warms a part's shaders in a frame of its own. The
+    // frame between hands back the part's scratch, such as the meshes of its surfaces before they
+    // are laid out, which takes 2 to 4 ms.
+    if (std::exchange(_builtLastFrame, false)) {
+        ReturnFreedMemory();
+        return;
+    }
     if (Level* level = FirstFromNext([](const Level& level) { return !level.IsBuilt(); })) {
-        // Every other frame, so that the renderer warms a part's shaders in a frame of its own.
-        _builtLastFrame = !_builtLastFrame;
-        if (_builtLastFrame) {
-            level->BuildNextStep();
-            // A part's scratch, such as the meshes of its surfaces before they are laid out.
-            ReturnFreedMemory();
-        }
+        level->BuildNextStep();
+        _builtLastFrame = true;
         return;
     }
     const auto unprobed = [this](const Level& level) {

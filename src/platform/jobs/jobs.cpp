@@ -116,4 +116,8 @@ void Jobs::SetThreadCount(int count) {
     Runtime::Service<Workers>().Resize(std::max(count, 1));
 }
 
+void Jobs::StartThreads() {
+    Schedule([] {}).Complete();
+}
+
 }  // namespace overcoat
