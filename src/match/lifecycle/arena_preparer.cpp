@@ -21,10 +21,11 @@ constexpr std::chrono::milliseconds kProbingPerFrame{6};
 /// Of the scene, before the first part is built: its beginning takes from 4 to about 10.
 constexpr int kFramesBeforePreparing = 15;
 
-/// Frames after a tap that prepare nothing. A tap may open a screen, whose first two frames switch
-/// on and draw much for the first time: the reward track's first opening takes frames of 30 to 40
-/// ms on "Low" on its own.
-constexpr int kQuietFramesAfterTap = 3;
+/// Frames after a tap or a match that prepare nothing. Either may open a screen, whose first two
+/// frames switch on and draw much for the first time: the reward track's first opening takes
+/// frames of 30 to 40 ms on "Low" on its own, and the result screen's first frame about 30 on
+/// "Medium".
+constexpr int kQuietFrames = 3;
 
 bool IsTapped() {
     return std::ranges::any_of(Input::Touches(), [](const Touch& touch) { return touch.IsOver(); });
@@ -39,9 +40,10 @@ void ArenaPreparer::OnFrame() {
         ++_framesWaited;
         return;
     }
-    _framesSinceTap = IsTapped() ? 0 : std::min(_framesSinceTap + 1, kQuietFramesAfterTap);
-    if (_links.levelController->CurrentPhase() != LevelController::Phase::Idle ||
-        _framesSinceTap < kQuietFramesAfterTap) {
+    const bool isBusy =
+        IsTapped() || _links.levelController->CurrentPhase() != LevelController::Phase::Idle;
+    _quietFrames = isBusy ? 0 : std::min(_quietFrames + 1, kQuietFrames);
+    if (_quietFrames < kQuietFrames) {
         return;
     }
     // Every other frame, so that the renderer warms a part's shaders in a frame of its own. The

@@ -13,9 +13,9 @@ class Level;
 class LevelController;
 
 /// Builds the arenas that have not been shown yet, a part every other frame while no match runs,
-/// from a few frames after the scene's beginning and not in a frame with a tap, and then probes
-/// their floors for holes, so that the battle button finds its arena ready. The next arena comes
-/// first.
+/// from a few frames after the scene's beginning and not in the frames after a tap or a match, and
+/// then probes their floors for holes, so that the battle button finds its arena ready. The next
+/// arena comes first.
 class ArenaPreparer : public Component {
 public:
     struct Links {
@@ -35,8 +35,8 @@ private:
 
     Links _links;
     std::vector<std::optional<FloorProbes>> _floorProbes;  ///< By the index in `levels`.
-    int _framesWaited = 0;    ///< Since the scene began, up to the wait before preparing.
-    int _framesSinceTap = 0;  ///< Up to the quiet after a tap.
+    int _framesWaited = 0;  ///< Since the scene began, up to the wait before preparing.
+    int _quietFrames = 0;   ///< Since a tap or a match, up to the quiet after them.
     bool _builtLastFrame = false;
 };
 
