@@ -2,6 +2,7 @@
 
 #include "paint/masks/paintable_renderer.h"
 #include "platform/render/components/camera.h"
+#include "platform/render/graphics.h"
 #include "platform/render/pipeline/view.h"
 
 namespace overcoat {
@@ -9,6 +10,11 @@ namespace overcoat {
 void PaintManager::Init() {
     _colorPainter.emplace(_levelCamera);
     _wavePainter.emplace(_settings.rippleDuration);
+    Graphics::TexturePasses().Add(*this, [this] {
+        if (IsLive()) {
+            DrawPasses();
+        }
+    });
 }
 
 void PaintManager::AddPaintable(PaintableRenderer& paintable) {
@@ -58,7 +64,7 @@ void PaintManager::DrawWave(const PaintableRenderer& paintable, Vec3 position,
     }
 }
 
-void PaintManager::OnFrame() {
+void PaintManager::DrawPasses() {
     if (_isEnable) {
         _colorPainter.value().Draw();
         _wavePainter.value().Draw(_levelCamera->CurrentView());

@@ -9,7 +9,7 @@
 namespace overcoat {
 
 /// Takes the strokes of all surfaces, gives each its weapon's style, and has them drawn once a
-/// frame. Strokes and ripples are ignored while painting is disabled.
+/// frame, before the frame's cameras. Strokes and ripples are ignored while painting is disabled.
 class PaintManager : public MonoSingleton<PaintManager> {
 public:
     struct Settings {
@@ -45,7 +45,9 @@ public:
                   float radius);
 
 private:
-    void OnFrame() override;
+    /// The frame's brush and ripple passes, when the frame's rules have run and the renderer has
+    /// finished the frame before.
+    void DrawPasses();
     const BrushStyle& StyleOf(BrushKind kind) const;
 
     Settings _settings;

@@ -117,6 +117,10 @@ Event<Gpu&>& Graphics::BeforeCameras() {
     return Pipeline().beforeCameras;
 }
 
+Event<>& Graphics::TexturePasses() {
+    return Pipeline().texturePasses;
+}
+
 Event<Gpu&>& Graphics::Overlay() {
     return Pipeline().overlay;
 }

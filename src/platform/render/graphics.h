@@ -75,6 +75,10 @@ public:
     static Event<Gpu&, const View&>& AfterOpaque();
     /// Once a frame that is drawn, before any camera and any draw of the frame.
     static Event<Gpu&>& BeforeCameras();
+    /// Once a frame, drawn or not, before anything of the frame is drawn and after the frame
+    /// before it is done: for passes into render textures, which then find the renderer idle.
+    /// Without a display it is still called.
+    static Event<>& TexturePasses();
     /// Once a frame after all cameras, with the window as the target.
     static Event<Gpu&>& Overlay();
     /// Asked each frame before the cameras that draw into the window: while it answers true, the

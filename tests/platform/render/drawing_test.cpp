@@ -235,6 +235,17 @@ TEST_F(DrawingTest, ACommandListDrawsAtOnceAndKeepsTexelsOutsideItsScissor) {
     EXPECT_THAT(PixelOf(result, 3, 3), LooksLike(kBlue));
 }
 
+TEST_F(DrawingTest, TexturePassesComeBeforeTheCamerasInEveryFrameAlsoOneThatIsNotDrawn) {
+    RunFrames(4);
+    std::vector<std::string> steps;
+    Graphics::TexturePasses().Add([&] { steps.emplace_back("passes"); });
+    Graphics::BeforeCameras().Add([&](Gpu&) { steps.emplace_back("cameras"); });
+    RunFrames(1);
+    Graphics::SkipFrames(true);
+    RunFrames(1);
+    EXPECT_EQ(steps, (std::vector<std::string>{"passes", "cameras", "passes"}));
+}
+
 /// A roof over a floor, seen from above. Returns where its shadow falls.
 Vec3 DrawingTest::AddRoofOverFloor() {
     camera->Object().SetPosition({0, 30, 0});

@@ -48,6 +48,12 @@ void AnnouncePreRender() {
 
 FramePipeline::FramePipeline() {
     Runtime::OnPhase(FramePhase::PreRender, AnnouncePreRender);
+    // Before the display's own step, and without a display too, where the passes still keep their
+    // books.
+    Runtime::OnPhase(FramePhase::Drawing, [this] {
+        ShowSubmittedFrame();
+        texturePasses();
+    });
 }
 
 void FramePipeline::Open(const DisplaySettings& settings) {
@@ -78,7 +84,10 @@ void FramePipeline::Open(const DisplaySettings& settings) {
         if (!skipsFrames) {
             DrawFrame();
         }
-        _display->Present();
+        // Shown as the next frame draws, so that the renderer's threads finish this one while the
+        // main thread runs that frame's rules.
+        Gpu::Submit();
+        _hasSubmittedFrame = true;
     });
     Runtime::Service<SceneGraph>().AddReadying([this](const std::vector<Component*>& built) {
         std::vector<const Renderer*> renderers;
@@ -154,6 +163,12 @@ void FramePipeline::PrepareBeginning() {
             break;
         case Beginning::Done:
             break;
+    }
+}
+
+void FramePipeline::ShowSubmittedFrame() {
+    if (_display && std::exchange(_hasSubmittedFrame, false)) {
+        _display->Present();
     }
 }
 

@@ -49,6 +49,8 @@ public:
     Event<Gpu&, const View&> afterOpaque;
     Event<Gpu&, const View&> afterTransparent;
     Event<Gpu&> beforeCameras;
+    /// Each frame, drawn or not, after the last frame was shown and before anything is drawn.
+    Event<> texturePasses;
     Event<Gpu&> overlay;
     /// Asked before the cameras that draw into the window: true while the overlay hides it all.
     std::function<bool()> isWindowCovered;
@@ -76,6 +78,8 @@ private:
     void DrawWindowCameras(const std::vector<Camera*>& cameras);
     void ShowSceneTarget();
     void AdvanceBackgroundWarmUp();
+    /// Waits for the frame that the last drawing step handed to the renderer, and shows it.
+    void ShowSubmittedFrame();
     /// Follows the window's size, and tells of a change of its shape.
     void FollowWindow();
 
@@ -97,6 +101,7 @@ private:
     /// The creation order of the first component made in this frame, until the frame is drawn.
     std::uint64_t _madeBeforeFrame = std::numeric_limits<std::uint64_t>::max();
     bool _isPreparing = false;
+    bool _hasSubmittedFrame = false;
     /// Ends before the display.
     std::unique_ptr<BackgroundWarmUp> _backgroundWarmUp;
     std::chrono::steady_clock::time_point _backgroundWarmUpStart;
