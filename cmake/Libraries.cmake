@@ -7,7 +7,7 @@ find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 
 pkg_check_modules(PLATFORM_LIBRARIES REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image glesv2 bullet openal freetype2 fontconfig tbb libcurl libcrypto)
+    sdl2 SDL2_image glesv2 egl bullet openal freetype2 fontconfig tbb libcurl libcrypto)
 
 # Recast and Detour ship neither a CMake nor a pkg-config file.
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)

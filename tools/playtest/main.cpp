@@ -8,6 +8,7 @@
 #include "platform/core/runtime.h"
 #include "platform/render/gpu/gpu.h"
 #include "platform/render/graphics.h"
+#include "playtest/crash_report.h"
 #include "playtest/options.h"
 #include "playtest/script.h"
 #include "playtest/temporary_folder.h"
@@ -93,5 +94,6 @@ int Main(const std::vector<std::string>& arguments) {
 }  // namespace overcoat::playtest
 
 int main(int count, char** arguments) {
+    overcoat::playtest::ReportCrashes();
     return overcoat::playtest::Main({arguments + 1, arguments + count});
 }

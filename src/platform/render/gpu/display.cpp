@@ -8,6 +8,7 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string_view>
 
@@ -117,35 +118,18 @@ void Display::Present() const {
     }
 }
 
-std::unique_ptr<SharedContext> Display::ShareContext() {
-    constexpr int kSide = SharedContext::kWindowSide;
-    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
-    SDL_Window* window = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                          kSide, kSide, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    SDL_GLContext context = window != nullptr ? SDL_GL_CreateContext(window) : nullptr;
-    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
-    SDL_GL_MakeCurrent(_window, _context);
-    if (context == nullptr) {
-        Log::Error("No second context for compiling shaders ahead: {}", SDL_GetError());
-        if (window != nullptr) {
-            SDL_DestroyWindow(window);
-        }
-        return nullptr;
+FramebufferBits Display::Bits() const {
+    FramebufferBits bits;
+    const std::array<std::pair<SDL_GLattr, int*>, 6> parts{{{SDL_GL_RED_SIZE, &bits.red},
+                                                            {SDL_GL_GREEN_SIZE, &bits.green},
+                                                            {SDL_GL_BLUE_SIZE, &bits.blue},
+                                                            {SDL_GL_ALPHA_SIZE, &bits.alpha},
+                                                            {SDL_GL_DEPTH_SIZE, &bits.depth},
+                                                            {SDL_GL_STENCIL_SIZE, &bits.stencil}}};
+    for (const auto& [attribute, size] : parts) {
+        SDL_GL_GetAttribute(attribute, size);
     }
-    return std::make_unique<SharedContext>(window, context);
-}
-
-SharedContext::~SharedContext() {
-    SDL_GL_DeleteContext(_context);
-    SDL_DestroyWindow(_window);
-}
-
-bool SharedContext::MakeCurrent() {
-    return SDL_GL_MakeCurrent(_window, _context) == 0;
-}
-
-void SharedContext::Release() {
-    SDL_GL_MakeCurrent(nullptr, nullptr);
+    return bits;
 }
 
 void Display::Open(const DisplaySettings& settings) {

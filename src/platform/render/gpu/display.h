@@ -1,7 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <string>
+
+#include "platform/render/gpu/separate_context.h"
 
 struct SDL_Window;
 
@@ -24,29 +25,6 @@ struct DisplaySettings {
     std::string title;
 };
 
-/// A second context that shares the objects of the display's, for a thread of its own. It has a
-/// hidden window of its own, of the same kind as the display's, since a window's surface is current
-/// on one thread at a time. It ends on the display's thread, current nowhere.
-class SharedContext {
-public:
-    /// Of its hidden window, in pixels.
-    static constexpr int kWindowSide = 16;
-
-    SharedContext(SDL_Window* window, void* context) : _window(window), _context(context) {}
-    SharedContext(const SharedContext&) = delete;
-    SharedContext& operator=(const SharedContext&) = delete;
-    ~SharedContext();
-
-    /// On the calling thread. False when it cannot be.
-    bool MakeCurrent();
-    /// From the calling thread.
-    static void Release();
-
-private:
-    SDL_Window* _window;
-    void* _context;
-};
-
 /// A resizable window, or its offscreen stand-in, with a current OpenGL ES 3.0 context.
 class Display {
 public:
@@ -64,8 +42,8 @@ public:
     WindowShape Shape() const;
     /// Shows the frame; offscreen, waits until it is drawn.
     void Present() const;
-    /// Null when the driver cannot share. The display's context stays current.
-    std::unique_ptr<SharedContext> ShareContext();
+    /// Of the framebuffer that the window's context draws into.
+    FramebufferBits Bits() const;
 
 private:
     void Open(const DisplaySettings& settings);

@@ -18,7 +18,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// The driver writes its cache on a thread of its own, behind what the threads compiled before, so
+/// The driver writes its cache on a thread of its own, behind what the thread compiled before, so
 /// a state that was just compiled may not be found there yet, and its compiling again takes a whole
 /// frame and more. Waiting longer than this found no more: a state or two was compiled again as
 /// often after 6 s as after 0.3 s.
@@ -33,12 +33,12 @@ std::int64_t Ticks(Clock::time_point time) {
 
 }  // namespace
 
-BackgroundWarmUp::BackgroundWarmUp(Display& display, Gpu& gpu, DrawStateList states, int threads)
+BackgroundWarmUp::BackgroundWarmUp(const Display& display, Gpu& gpu, DrawStateList states)
     : _gpu(gpu),
       _states(std::move(states.states)),
       _cachedAt(std::make_unique<std::atomic<std::int64_t>[]>(_states.size())) {
     // The interface's program is the display's from the loading screen's first frame on, and the
-    // display's context found none of its other states that the threads compiled in the cache, and
+    // display's context found none of its other states that a thread compiled in the cache, and
     // compiled each again, 25 to 51 ms in a frame: it compiles them itself, behind that first
     // frame.
     const auto isInterface = [](const DrawState& state) {
@@ -61,37 +61,32 @@ BackgroundWarmUp::BackgroundWarmUp(Display& display, Gpu& gpu, DrawStateList sta
             _materials.push_back(nullptr);
         }
     }
-    _nextForThreads = interfaceStates;
+    _nextForThread = interfaceStates;
     if (interfaceStates > 0) {
         _displayReplay.emplace(_gpu);
         while (_nextOnDisplay < interfaceStates) {
             DrawOnDisplay(_nextOnDisplay++);
         }
     }
-    for (int thread = 0; thread < threads; ++thread) {
-        if (std::unique_ptr<SharedContext> context = display.ShareContext()) {
-            _contexts.push_back(std::move(context));
-        }
-    }
-    if (_contexts.empty()) {
-        _nextForThreads = _states.size();
+    _context = SeparateContext::Create(display.Bits());
+    if (!_context) {
+        _nextForThread = _states.size();
         // The display's context compiles all itself, at once.
         const std::int64_t now = Ticks(Clock::now());
         for (std::size_t state = 0; state < _states.size(); ++state) {
             _cachedAt[state] = now;
         }
+        return;
     }
-    for (const std::unique_ptr<SharedContext>& context : _contexts) {
-        _threads.emplace_back([this, &context = *context] { Work(context); });
-    }
+    _thread = std::thread([this] { Work(); });
 }
 
 BackgroundWarmUp::~BackgroundWarmUp() {
     _isStopping = true;
-    for (std::thread& thread : _threads) {
-        thread.join();
+    if (_thread.joinable()) {
+        _thread.join();
     }
-    // Each thread had a heap of its own, which would keep what compiling took, some megabytes,
+    // The thread had a heap of its own, which would keep what compiling took, some megabytes,
     // after the thread has ended.
 #ifdef __GLIBC__
     malloc_trim(0);
@@ -131,12 +126,12 @@ bool BackgroundWarmUp::IsCached(std::size_t state) const {
     return cachedAt != 0 && Ticks(Clock::now()) >= cachedAt;
 }
 
-// Its errors show on the display's context, which draws the same states. A thread whose context
-// cannot be made current hands its share to the display's context.
-void BackgroundWarmUp::Work(SharedContext& context) {
-    const bool isCurrent = context.MakeCurrent();
-    for (std::size_t index = _nextForThreads++; index < _states.size() && !_isStopping;
-         index = _nextForThreads++) {
+// Its errors show on the display's context, which draws the same states. When its context cannot
+// be made current, the display's context compiles them all.
+void BackgroundWarmUp::Work() {
+    const bool isCurrent = _context->MakeCurrent();
+    for (std::size_t index = _nextForThread++; index < _states.size() && !_isStopping;
+         index = _nextForThread++) {
         const Clock::time_point start = Clock::now();
         if (isCurrent && _materials[index]) {
             DrawAlone(index);
@@ -144,15 +139,13 @@ void BackgroundWarmUp::Work(SharedContext& context) {
         const Clock::time_point end = Clock::now();
         _cachedAt[index] = Ticks(end - start > kLongestRead ? end + kCacheWriting : end);
     }
-    if (isCurrent) {
-        SharedContext::Release();
-    }
+    SeparateContext::Release();
 }
 
 // With a program of its own: of the states that a context compiled for one program, the display's
 // context found only the first in the cache, and compiled the others again, 83 to 109 ms each.
 void BackgroundWarmUp::DrawAlone(std::size_t state) {
-    Gpu gpu({SharedContext::kWindowSide, SharedContext::kWindowSide});
+    Gpu gpu({SeparateContext::kSide, SeparateContext::kSide});
     StateReplay replay(gpu);
     try {
         replay.Draw(_states[state], *_materials[state]);

@@ -13,23 +13,24 @@
 
 namespace overcoat {
 
-/// Spares play the driver's compiling. Threads of their own, each on a context that shares the
-/// display's, draw a list of draw states once, so that the driver compiles them and keeps what it
-/// made in its cache; the display's context then draws each state that a thread has done, a share
-/// of each frame, taking from the cache what it would otherwise compile in the middle of play.
-/// Those that the first screens need come first. The interface's states, which the first frames
-/// draw, the display's context compiles itself at once.
+/// Spares play the driver's compiling. A thread of its own, on a context of a driver display of its
+/// own, draws a list of draw states once, so that the driver compiles them and keeps what it made
+/// in its cache; the display's context then draws each state that the thread has done, a share of
+/// each frame, taking from the cache what it would otherwise compile in the middle of play. Those
+/// that the first screens need come first. The interface's states, which the first frames draw,
+/// the display's context compiles itself at once. One thread, since the threads of one driver
+/// display must not draw side by side (see `SeparateContext`).
 class BackgroundWarmUp {
 public:
-    /// Starts at most `threads` threads; with none, the display's context compiles all itself. On
-    /// the display's thread.
-    BackgroundWarmUp(Display& display, Gpu& gpu, DrawStateList states, int threads);
+    /// Without a context of its own, the display's context compiles all itself. On the display's
+    /// thread.
+    BackgroundWarmUp(const Display& display, Gpu& gpu, DrawStateList states);
     BackgroundWarmUp(const BackgroundWarmUp&) = delete;
     BackgroundWarmUp& operator=(const BackgroundWarmUp&) = delete;
-    /// Waits for each thread to finish the state that it is drawing.
+    /// Waits for the thread to finish the state that it is drawing.
     ~BackgroundWarmUp();
 
-    /// On the display's thread: draws the states that the threads are done with until `seconds`
+    /// On the display's thread: draws the states that the thread is done with until `seconds`
     /// have passed, at least one if any is ready.
     void Advance(double seconds);
     /// Once the display's context has drawn every state.
@@ -38,26 +39,26 @@ public:
     bool IsNeededDone() const { return _nextOnDisplay >= _needed; }
 
 private:
-    void Work(SharedContext& context);
+    void Work();
     void DrawOnDisplay(std::size_t state);
-    /// On a thread's context.
+    /// On the thread's context.
     void DrawAlone(std::size_t state);
-    /// Whether the driver has had the time to keep what a thread compiled for the state.
+    /// Whether the driver has had the time to keep what the thread compiled for the state.
     bool IsCached(std::size_t state) const;
 
     Gpu& _gpu;
     std::vector<DrawState> _states;
     std::size_t _needed = 0;              ///< Of `_states`, from the first.
-    std::vector<MaterialPtr> _materials;  ///< Only read once the threads run.
+    std::vector<MaterialPtr> _materials;  ///< Only read once the thread runs.
     /// Of each state, from when the driver's cache holds it, in ticks of the steady clock; 0 until
-    /// a thread has drawn it.
+    /// the thread has drawn it.
     std::unique_ptr<std::atomic<std::int64_t>[]> _cachedAt;
-    std::atomic<std::size_t> _nextForThreads = 0;
+    std::atomic<std::size_t> _nextForThread = 0;
     std::atomic<bool> _isStopping = false;
     std::size_t _nextOnDisplay = 0;
     std::optional<StateReplay> _displayReplay;
-    std::vector<std::unique_ptr<SharedContext>> _contexts;
-    std::vector<std::thread> _threads;
+    std::unique_ptr<SeparateContext> _context;
+    std::thread _thread;
 };
 
 }  // namespace overcoat

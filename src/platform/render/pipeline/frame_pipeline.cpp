@@ -32,8 +32,6 @@ constexpr double kWarmingShare = 0.012;
 /// from the cache takes 5 to 10 ms, so this is one state a frame, and one that the cache lacks
 /// after all, which compiles in 30 to 50 ms, has a frame of its own.
 constexpr double kBackgroundShare = 0.002;
-/// Compiling takes most of a core, and the frames need the rest.
-constexpr int kWarmingThreads = 3;
 /// The longest that the warm-up holds a switch of scenes, from its start.
 constexpr std::chrono::seconds kLongestHold{8};
 
@@ -273,8 +271,8 @@ void FramePipeline::WarmUpInBackground(DrawStateList states) {
     if (_backgroundWarmUp) {
         throw std::logic_error("The graphics are warming up already");
     }
-    _backgroundWarmUp = std::make_unique<BackgroundWarmUp>(_display.value(), _gpu.value(),
-                                                           std::move(states), kWarmingThreads);
+    _backgroundWarmUp =
+        std::make_unique<BackgroundWarmUp>(_display.value(), _gpu.value(), std::move(states));
     _backgroundWarmUpStart = std::chrono::steady_clock::now();
     // Frames that are not drawn wait for nothing, and the rest is done behind the first screens.
     Runtime::Service<SceneGraph>().AddHold([this] {
